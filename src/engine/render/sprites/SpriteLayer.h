@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/maths/Color.h"
+#include "core/maths/Vectors.h"
+
+#include <optional>
+#include <string>
+
+class Sprite;
+
+enum class SpriteShape {
+    Circle,
+    Box,
+    Ring,
+    Star,
+    Polygon,
+    Blob,
+    Rays,
+    Heart,
+    Drop,
+    Arrow,
+    Chevron,
+    Check,
+    Cross,
+    Plus
+};
+
+/// One coat of a sprite: an emoji, a few letters, another sprite or else a shape. Lengths are shares of the sprite's
+/// height, measured from its centre with y up.
+struct SpriteLayer {
+    std::string emoji;
+    std::string text;
+    Sprite* sprite = nullptr;
+    SpriteShape shape = SpriteShape::Circle;
+
+    Vector2 offset{0, 0};
+    float scale = 1;
+    /// Width and height before `scale`. A box keeps round corners; everything else is stretched.
+    Vector2 size{1, 1};
+    /// Degrees, counter-clockwise.
+    float rotation = 0;
+    bool flip = false;
+
+    /// The colour of a shape or text; multiplies a picture.
+    Color color = Color::White;
+    /// When set, `color` fades to this towards the layer's bottom.
+    std::optional<Color> bottomColor;
+    /// Degrees round the colour wheel.
+    float hue = 0;
+    float saturation = 1;
+    /// From -1 (black) to 1 (white).
+    float lightness = 0;
+    /// Cuts the layer out of those below in place of painting it.
+    bool erase = false;
+
+    /// Corner radius of a box, star or polygon.
+    float radius = 0;
+    /// Stroke width of a ring, arrow, chevron, check, cross or plus.
+    float thickness = 0.2f;
+    /// Tips of a star, sides of a polygon, number of rays.
+    int points = 5;
+    /// How far a star's notches lie from its centre, as a share of its tips' distance.
+    float inner = 0.5f;
+    /// A line round a shape or text.
+    float outline = 0;
+    Color outlineColor = Color::Black;
+};
