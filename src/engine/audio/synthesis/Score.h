@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/audio/synthesis/Instrument.h"
+#include "engine/audio/synthesis/NoteList.h"
+#include "platform/AudioOutput.h"
+
+#include <vector>
+
+/// What one instrument plays.
+struct ScoreTrack {
+    Instrument instrument = Instrument::Marimba;
+    NoteList notes;
+    float volume = 1;
+    /// From -1 (left) to 1 (right).
+    float pan = 0;
+    /// How many times the notes are played.
+    int repeat = 1;
+};
+
+/// All that is needed to make a sound or a piece of music.
+struct Score {
+    /// Seconds, until the last echo; for a loop, once around.
+    float Length() const;
+    /// The same score always gives the same samples. Safe on any thread.
+    AudioSamples Synthesise() const;
+
+    std::vector<ScoreTrack> tracks;
+    /// Seconds in one step of the note lists.
+    float step = 0.1f;
+    float room = 0;
+    /// The level of the loudest sample.
+    float peak = 0.5f;
+    /// Whatever rings past the last step sounds over the first, so that the join cannot be heard.
+    bool seamless = false;
+};
