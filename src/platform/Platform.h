@@ -1,0 +1,55 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/Device.h"
+#include "platform/Environment.h"
+#include "platform/FileSystem.h"
+#include "platform/Notifications.h"
+#include "platform/Preferences.h"
+#include "platform/Random.h"
+#include "platform/Shell.h"
+
+#include <memory>
+
+/// The way to the device's services. Asking for one that no `PlatformServices` has installed throws.
+class Platform {
+public:
+    static IClock& Clock();
+    static IRandomSource& RandomSource();
+    static IFileSystem& Files();
+    static PreferenceStore& Preferences();
+    static IDevice& Device();
+    static IEnvironment& Environment();
+    static INotifications& Notifications();
+    static IShell& Shell();
+};
+
+struct ServiceSet {
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<IRandomSource> random;
+    std::shared_ptr<IFileSystem> files;
+    std::shared_ptr<PreferenceStore> preferences;
+    std::shared_ptr<IDevice> device;
+    std::shared_ptr<IEnvironment> environment;
+    std::shared_ptr<INotifications> notifications;
+    std::shared_ptr<IShell> shell;
+};
+
+/// Installs services for as long as it lives. Scopes nest, and what an inner one leaves empty stays as it was:
+/// `PlatformServices frozen({.clock = myClock});`. Threads that use a service must end before its scope does.
+class PlatformServices {
+public:
+    explicit PlatformServices(ServiceSet services);
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+    ~PlatformServices();
+
+private:
+    friend class Platform;
+
+    template <class Service>
+    static Service& Find(std::shared_ptr<Service> ServiceSet::*member, const char* name);
+
+    ServiceSet _services;
+    const PlatformServices* _outer;
+};

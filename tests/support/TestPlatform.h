@@ -1,0 +1,42 @@
+#pragma once
+
+#include "support/fakes/FakeServices.h"
+#include "support/fakes/FaultyFileSystem.h"
+#include "support/fakes/ManualClock.h"
+#include "support/fakes/ScriptedRandom.h"
+#include "support/fakes/TemporaryFolder.h"
+
+/// Installs a device that is wholly under the caller's control for as long as it lives.
+/// It needs no test framework, so the windowless driver uses it too.
+class TestPlatform {
+    // Declared first because the files are made inside it.
+    TemporaryFolder _temporary;
+
+public:
+    /// With no data folder it uses a temporary one.
+    explicit TestPlatform(const std::filesystem::path& dataFolder = {}, uint64_t seed = 1)
+        : random(seed),
+          files(dataFolder.empty() ? _temporary.Path() : dataFolder),
+          preferences(Borrow(files), DataFolder() / "preferences.json"),
+          _services({Borrow(clock), Borrow(random), Borrow(files), Borrow(preferences), Borrow(device),
+                     Borrow(environment), Borrow(notifications), Borrow(shell)}) {}
+
+    std::filesystem::path DataFolder() const { return files.PersistentFolder(); }
+
+    ManualClock clock;
+    ScriptedRandom random;
+    FaultyFileSystem files;
+    PreferenceStore preferences;
+    FakeDevice device;
+    FakeEnvironment environment;
+    RecordingNotifications notifications;
+    RecordingShell shell;
+
+private:
+    template <class T>
+    static std::shared_ptr<T> Borrow(T& member) {
+        return {std::shared_ptr<T>(), &member};
+    }
+
+    PlatformServices _services;
+};
