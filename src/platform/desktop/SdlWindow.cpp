@@ -1,10 +1,13 @@
 #include "platform/Window.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -25,6 +28,14 @@ constexpr KeyBinding KeyBindings[] = {
 
 [[noreturn]] void Fail(const std::string& what) {
     throw std::runtime_error(what + ": " + SDL_GetError());
+}
+
+/// A software OpenGL driver frees megabytes after every frame. Handing them back to the system, only to fault them
+/// in again, makes its frames up to five times slower.
+void KeepFreedMemory() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
+    mallopt(M_MMAP_THRESHOLD, 32 * Megabyte);
 }
 
 /// Keeps SDL's video subsystem running.
@@ -192,5 +203,6 @@ private:
 } // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
+    KeepFreedMemory();
     return std::make_unique<SdlWindow>(options);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/render/mesh/MeshData.h"
+
+#include <span>
+
+struct LandStyle {
+    Color top{0.62f, 0.83f, 0.36f};
+    /// The colour of the cells whose x + z is odd.
+    Color checker{0.57f, 0.79f, 0.32f};
+    Color rim{0.50f, 0.75f, 0.28f};
+    Color earth{0.80f, 0.58f, 0.37f};
+    Color foam{1, 1, 1, 0.9f};
+    Color shallows{0.62f, 0.95f, 0.92f, 0.75f};
+    /// How far the water lies below the top.
+    float depth = 0.6f;
+};
+
+/// Chequered land with its top at y = 0 and a rounded cliff round it, in slot 0, and the surf at the cliff's foot, in
+/// slot 1. The cell (x, z) covers x to x + 1 and z to z + 1.
+MeshData BuildLandMesh(std::span<const Vector2Int> cells, const LandStyle& style);
