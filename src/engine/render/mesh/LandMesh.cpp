@@ -83,8 +83,10 @@ private:
 
     void AddTop(Vector2Int cell) {
         const Color color = (cell.x + cell.y) & 1 ? _style.checker : _style.top;
-        const auto corner = [&](int x, int z) { return _mesh.AddVertex({{cell.x + x, 0, cell.y + z}, UpAxis, color}); };
-        const Index corners[] = {corner(0, 0), corner(0, 1), corner(1, 1), corner(1, 0)};
+        const auto corner = [&](int x, int z) {
+            return _mesh.AddVertex({{cell.x + x / 2.0f, 0, cell.y + z / 2.0f}, UpAxis, color});
+        };
+        const Index corners[] = {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)};
         _mesh.AddQuad(corners[0], corners[1], corners[2], corners[3], LandSlot);
     }
 
@@ -93,7 +95,7 @@ private:
         const Vector2Int along(-outward.y, outward.x);
         const auto endToward = [&](Vector2Int direction) {
             const bool inBay = IsLand(cell + direction + outward);
-            const Vector2 position = Vector2(cell) + 0.5f + Vector2(outward + direction) / 2.0f;
+            const Vector2 position = Vector2(cell) + Vector2(outward + direction) / 2.0f;
             return Station{position, inBay ? outward - direction : outward, outward};
         };
 

@@ -17,5 +17,5 @@ struct LandStyle {
 };
 
 /// Chequered land with its top at y = 0 and a rounded cliff round it, in slot 0, and the surf at the cliff's foot, in
-/// slot 1. The cell (x, z) covers x to x + 1 and z to z + 1.
+/// slot 1. The cell (x, z) is the unit square around the point (x, 0, z).
 MeshData BuildLandMesh(std::span<const Vector2Int> cells, const LandStyle& style);

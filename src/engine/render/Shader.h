@@ -1,0 +1,14 @@
+#pragma once
+
+/// The ways in which a material can be drawn.
+enum class Shader {
+    /// Two-tone sunlight.
+    Lit,
+    Unlit,
+    /// A soft spot that fades out towards the edge of a quad.
+    Blob,
+    /// Drifting wavelets over the material's colour.
+    Water,
+    /// For a camera's `imageEffect`: multiplies the picture by a mask.
+    MultiplyMask,
+};
