@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+class Object;
+class TypeInfo;
+template <class T>
+struct Description;
+
+/// What remains of an object for as long as anything refers to it. Only `Object` and `Ref` touch it.
+struct Lifeline {
+    Object* target = nullptr;
+    /// Set when the target dies, so that its class can still be named.
+    const TypeInfo* lastType = nullptr;
+    int holders = 0;
+};
+
+/// Anything with an identity and a lifetime: it can be held by a `Ref` and can own subscriptions. Main thread only.
+class Object {
+public:
+    Object() = default;
+    /// A copy is another object: references to the original stay with the original.
+    Object(const Object&) {}
+    Object& operator=(const Object&) { return *this; }
+    virtual ~Object();
+
+    const TypeInfo& GetType() const;
+    /// How the object reads in the log.
+    virtual std::string ToString() const;
+
+    /// True from its destruction until its memory is released.
+    bool IsDestroyed() const { return _lifeline && !_lifeline->target; }
+
+protected:
+    /// Ends the object's life ahead of its destructor: every `Ref` to it turns false.
+    void MarkDestroyed();
+
+private:
+    friend class RefBase;
+
+    Lifeline* GetLifeline() const;
+
+    mutable Lifeline* _lifeline = nullptr;
+};

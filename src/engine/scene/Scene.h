@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+/// A loaded scene: it owns a list of root objects.
+class Scene final : public Object {
+public:
+    explicit Scene(std::string name);
+    ~Scene() override;
+
+    const std::string& Name() const { return _name; }
+    std::vector<SceneObject*> RootObjects() const { return _roots; }
+    std::string ToString() const override { return _name; }
+
+private:
+    friend class SceneObject;
+    friend class World;
+
+    std::string _name;
+    std::vector<SceneObject*> _roots;
+};
