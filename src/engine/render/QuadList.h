@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/maths/Color.h"
-#include "core/maths/Rect.h"
+#include "core/maths/Geometry.h"
 #include "core/maths/Vectors.h"
 #include "engine/render/PanelStyle.h"
 
@@ -49,9 +49,11 @@ struct GlyphInk {
 struct QuadClip {
     Rect rect;
     float radius = 0;
+
+    bool operator==(const QuadClip&) const = default;
 };
 
-enum class QuadKind : std::uint8_t { Image, Glyph, Panel, Shadow, Texture };
+enum class QuadKind : std::uint8_t { Image, Glyph, Solid, Panel, Shadow, Texture };
 
 /// One instance as the shaders read it.
 struct Quad {
@@ -61,7 +63,7 @@ struct Quad {
     /// Textured kinds: the coordinates of the bottom left and top right corners. Others: the corner radii.
     Vector4 shape;
     Color color, bottomColor, borderColor;
-    /// Image and texture: greyscale, silhouette, additive. Glyph: dilation, softness.
+    /// Image and texture: greyscale, silhouette, additive. Glyph: dilation, softness, depth of the field.
     /// Panel: border, lip, lip shade, gloss. Shadow: blur.
     Vector4 parameters;
     /// A `QuadFill`'s kind and amount.
@@ -77,6 +79,10 @@ struct QuadBatch {
     std::optional<QuadClip> clip;
     std::size_t first = 0;
     std::size_t count = 0;
+
+    bool DrawsLike(const QuadBatch& other) const {
+        return kind == other.kind && texture == other.texture && filled == other.filled && clip == other.clip;
+    }
 };
 
 /// Flat things to draw, back to front, with no tie to a graphics context. Rectangles have y up and lie in the z = 0

@@ -33,6 +33,9 @@ public:
     float shadow = 0;
     Color shadowColor{0, 0, 0, 0.3f};
 
+protected:
+    void OnLoaded() override;
+
 private:
     mutable const AtlasRegion* _region = nullptr;
 };

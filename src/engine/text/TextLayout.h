@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/maths/Color.h"
-#include "core/maths/Rect.h"
+#include "core/maths/Geometry.h"
 #include "core/maths/Vectors.h"
 
 #include <memory>
