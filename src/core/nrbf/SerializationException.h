@@ -1,9 +1,8 @@
 #pragma once
 
-#include <stdexcept>
+#include "core/Exception.h"
 
 /// The bytes are not a sound save, or the value cannot be saved.
-class SerializationException : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
+struct SerializationException : Exception {
+    using Exception::Exception;
 };
