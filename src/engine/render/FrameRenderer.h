@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Screenshot.h"
+
+#include <memory>
+
+class Camera;
+class Framebuffer;
+
+/// Draws the running game at the size of `Screen`: every camera, then the interface. It lives within the life of one
+/// GL context and may outlive any number of engines.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+
+    /// Draws a frame on the window, ready for its swap.
+    void Draw();
+    /// Draws a frame off screen and reads it back.
+    Screenshot Capture();
+
+    /// The calls that the last frame made to draw meshes and quads.
+    int DrawCalls() const;
+
+    // For `Device::SetGraphics`.
+    static std::string DeviceName();
+    static std::string DeviceVersion();
+
+private:
+    struct Resources;
+
+    const Framebuffer& Compose();
+    void DrawToTexture(Camera& camera);
+    void DrawInterface(const Framebuffer& screen);
+
+    std::unique_ptr<Resources> _resources;
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "engine/render/mesh/MeshData.h"
+
+#include <memory>
+
+class Mesh;
+
+enum class MeshShape { Box, Sphere, Dome, Cylinder, Cone, Capsule, Torus, Roof, Wedge, Quad };
+
+/// One piece of a mesh: a primitive that fills the box `size` around `position`, or another mesh.
+struct MeshPart {
+    MeshShape shape = MeshShape::Box;
+    Vector3 position{};
+    Vector3 size{1};
+    Color color = Color::White;
+    /// Degrees.
+    Vector3 rotation{};
+    /// Rounds the edges of a box or cylinder by this much.
+    float bevel = 0;
+    /// The top of a box or cylinder as a share of its bottom.
+    float taper = 1;
+    /// Facets round a round shape.
+    int sides = 12;
+    /// When set, `color` fades to this towards the part's bottom.
+    std::optional<Color> bottomColor;
+    /// Used in place of `shape`, scaled by `size` and multiplied by `color`.
+    Mesh* mesh = nullptr;
+    /// The part is made `count` times, each one `step` on from the last.
+    int count = 1;
+    Vector3 step{};
+    /// Adds the mirror image across the mesh's x = 0 or z = 0.
+    bool mirrorX = false;
+    bool mirrorZ = false;
+    /// The material slot that draws it.
+    int slot = 0;
+};
+
+/// A shape composed of coloured parts.
+class Mesh : public Asset {
+public:
+    /// A unit quad in the xy plane that faces -z.
+    static Mesh& UnitQuad();
+
+    /// Built on first use; `parts` must not change afterwards.
+    const std::shared_ptr<const MeshData>& Data() const;
+
+    std::vector<MeshPart> parts;
+
+protected:
+    void OnLoaded() override;
+
+private:
+    mutable std::shared_ptr<const MeshData> _data;
+    mutable bool _building = false;
+};

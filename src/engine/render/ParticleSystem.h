@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/render/FlatRenderer.h"
+
+class Sprite;
+
+/// Throws out sprites that pop in, fly and fade. They stay where they were born when the object moves on.
+/// A `Vector2` field is a range from which each particle draws its own value; the game's `Random` is left alone.
+class ParticleSystem : public FlatRenderer {
+public:
+    /// Starts again, with the systems below it, keeping the particles that are in the air.
+    void Play();
+    /// Stops emitting, with the systems below it. The particles live out their time.
+    void Stop();
+    /// True while it emits or has particles.
+    bool IsPlaying() const { return _emitting || !_particles.empty(); }
+    int ParticleCount() const { return static_cast<int>(_particles.size()); }
+
+    Bounds WorldBounds() const override;
+    void Draw(QuadList& list, const CameraView& view) const override;
+
+    /// Each particle takes one of each.
+    std::vector<Sprite*> sprites;
+    std::vector<Color> colors;
+
+    /// Particles at the start of each `duration`, and particles a second throughout it.
+    int burst = 0;
+    float rate = 0;
+    float duration = 1;
+    bool loop = false;
+    bool playOnEnable = true;
+    /// Destroys its object once it and the systems below it have played out.
+    bool destroyWhenDone = false;
+
+    /// They are born within this distance of the object.
+    float radius = 0;
+    /// Degrees away from the object's up axis: [0, 180] is every way and 90 a flat ring.
+    Vector2 spread{0, 180};
+    Vector2 speed{1, 1};
+    Vector2 life{1, 1};
+    Vector2 size{0.3f, 0.3f};
+    /// Degrees a second. Particles that spin also start at any angle.
+    Vector2 spin{0, 0};
+    /// The size at death as a share of the size at birth.
+    float endScale = 1;
+    /// Downward acceleration.
+    float gravity = 0;
+    /// How fast the air slows them, per second.
+    float drag = 0;
+    /// 1 adds light in place of covering.
+    float additive = 0;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+    void OnLateUpdate() override;
+
+private:
+    struct Particle {
+        Vector3 position;
+        Vector3 velocity;
+        float age;
+        float life;
+        float size;
+        float angle;
+        float spin;
+        Color color;
+        const Sprite* sprite;
+    };
+
+    void Restart();
+    void Emit(float seconds);
+    void Spawn(int count);
+    void Advance(float seconds);
+    bool HasPlayedOut() const;
+    float Roll(Vector2 range = {0, 1});
+    Vector3 RollDirection(Vector2 degreesFromUp);
+    template <class T>
+    T RollOne(const std::vector<T>& choices, T fallback);
+
+    std::vector<Particle> _particles;
+    bool _emitting = false;
+    bool _hasPlayed = false;
+    bool _burstIsDue = false;
+    float _elapsed = 0;
+    /// The fraction of a particle that `rate` has yet to pay out.
+    float _owed = 0;
+    std::uint32_t _dice = 1;
+};

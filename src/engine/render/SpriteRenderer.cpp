@@ -1,0 +1,29 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "core/reflection/Describe.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/Sprite.h"
+
+DESCRIBE(SpriteRenderer)
+    .Field("sprite", &SpriteRenderer::sprite)
+    .Field("facing", &SpriteRenderer::facing)
+    .Field("size", &SpriteRenderer::size)
+    .Field("color", &SpriteRenderer::color)
+    .Field("pivot", &SpriteRenderer::pivot);
+
+Bounds SpriteRenderer::WorldBounds() const {
+    return BoundsOf(LocalRect(1), facing);
+}
+
+void SpriteRenderer::Draw(QuadList& list, const CameraView& view) const {
+    if (!sprite)
+        return;
+    const Material& material = MaterialIn(0);
+    list.SetTransform(PixelsToWorld(facing, size.y, view));
+    list.AddSprite(LocalRect(PixelsPerUnit), *sprite, color * material.color, {.greyscale = 1 - material.saturation});
+}
+
+Rect SpriteRenderer::LocalRect(float unit) const {
+    const Vector2 anchor(pivot.x, facing == Facing::Standing ? 0 : pivot.y);
+    return Rect::FromMinMax(-anchor * size * unit, (1.0f - anchor) * size * unit);
+}
