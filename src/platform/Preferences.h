@@ -32,15 +32,17 @@ public:
 
 private:
     using Setting = std::variant<int, float, std::string>;
+    using Settings = std::map<std::string, Setting>;
 
     template <class T>
     T Get(const std::string& key, const T& fallback) const;
     void Set(const std::string& key, Setting value);
-    void Store();
+    Settings Read() const;
+    void Store(std::unique_lock<std::mutex>& lock);
 
     std::shared_ptr<IFileSystem> _files;
     std::filesystem::path _file;
     mutable std::mutex _mutex;
-    std::map<std::string, Setting> _settings;
+    Settings _settings;
     bool _unsaved = false;
 };

@@ -7,6 +7,9 @@ class DiskFileSystem : public IFileSystem {
 public:
     explicit DiskFileSystem(const Path& dataFolder);
 
+    /// Clears away the writes that a crash cut short. Only for the holder of the data folder's lock.
+    void DeleteAbandonedDrafts();
+
     Path PersistentFolder() const override { return _dataFolder; }
     Path CacheFolder() const override { return _dataFolder / "cache"; }
 
