@@ -13,6 +13,8 @@ class IFileSystem;
 /// logged and tried again with the next. A missing or damaged file gives an empty store.
 class PreferenceStore {
 public:
+    static constexpr std::string_view FileName = "preferences.json";
+
     PreferenceStore(std::shared_ptr<IFileSystem> files, std::filesystem::path file);
 
     // A key that is missing, or holds another type, gives the fallback.

@@ -17,7 +17,7 @@ public:
     explicit TestPlatform(const std::filesystem::path& dataFolder = {}, uint64_t seed = 1)
         : random(seed),
           files(dataFolder.empty() ? _temporary.Path() : dataFolder),
-          preferences(Borrow(files), DataFolder() / "preferences.json"),
+          preferences(Borrow(files), DataFolder() / PreferenceStore::FileName),
           _services({Borrow(clock), Borrow(random), Borrow(files), Borrow(preferences), Borrow(device),
                      Borrow(environment), Borrow(notifications), Borrow(shell)}) {}
 

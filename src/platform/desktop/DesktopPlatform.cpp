@@ -1,0 +1,70 @@
+#include "platform/desktop/DesktopPlatform.h"
+
+#include "core/log/Log.h"
+#include "core/text/Strings.h"
+#include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/DiskFileSystem.h"
+#include "platform/desktop/Programs.h"
+#include "platform/desktop/SystemClock.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+class ProcessEnvironment : public IEnvironment {
+public:
+    std::optional<std::string> Get(const std::string& name) const override {
+        const char* value = std::getenv(name.c_str());
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+};
+
+class DesktopShell : public IShell {
+public:
+    void OpenUrl(const std::string& url) override {
+        // The opener would also open local files and start other apps.
+        constexpr std::array Schemes{"https://", "http://", "mailto:"};
+        if (std::ranges::any_of(Schemes,
+                                [&](const char* scheme) { return Strings::StartsWithIgnoreCase(url, scheme); }))
+            LaunchProgram({"xdg-open", url});
+        else
+            Log::Warning("\"{0}\" is not a web or mail address, and was not opened.", url);
+    }
+};
+
+ServiceSet MakeServices(const std::filesystem::path& dataFolder, const DesktopOptions& options) {
+    const auto clock = std::make_shared<SystemClock>();
+    const auto files = std::make_shared<DiskFileSystem>(dataFolder);
+    files->DeleteAbandonedDrafts();
+    const auto device = std::make_shared<DesktopDevice>(*files, options.appVersion, options.isDebugBuild);
+    const auto presenter = DesktopNotifications::SystemPresenter(device->Facts().productName);
+    return {
+        .clock = clock,
+        .random = std::make_shared<SeededRandom>(std::random_device()()),
+        .files = files,
+        .preferences = std::make_shared<PreferenceStore>(files, dataFolder / PreferenceStore::FileName),
+        .device = device,
+        .environment = std::make_shared<ProcessEnvironment>(),
+        .notifications = std::make_shared<DesktopNotifications>(clock, presenter),
+        .shell = std::make_shared<DesktopShell>(),
+    };
+}
+
+} // namespace
+
+DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
+    : _lock(options.dataFolder.empty() ? DefaultDataFolder() : options.dataFolder),
+      _services(MakeServices(_lock.Folder(), options)) {}
+
+std::filesystem::path DesktopPlatform::DefaultDataFolder() {
+    const ProcessEnvironment environment;
+    const std::filesystem::path dataHome = environment.Get("XDG_DATA_HOME").value_or("");
+    if (dataHome.is_absolute())
+        return dataHome / "tarnia";
+    const std::filesystem::path home = environment.Get("HOME").value_or("");
+    if (home.empty())
+        throw IOException("There is nowhere to keep the game's data: neither XDG_DATA_HOME nor HOME is set.");
+    return home / ".local/share/tarnia";
+}
