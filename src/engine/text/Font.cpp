@@ -9,6 +9,19 @@
 #include FT_MODULE_H
 #include <stb_truetype.h>
 
+namespace {
+
+/// Blends each value with the two that lie `stride` away. A field measured from a bitmap has ripples, which would
+/// show on the outlines of large letters. Its border is blank, so rows may run into one another.
+std::vector<std::uint8_t> Smoothed(const std::vector<std::uint8_t>& field, std::size_t stride) {
+    std::vector<std::uint8_t> smooth = field;
+    for (std::size_t i = stride; i + stride < field.size(); ++i)
+        smooth[i] = (field[i - stride] + 2 * field[i] + field[i + stride] + 2) / 4;
+    return smooth;
+}
+
+} // namespace
+
 Font& Font::Get(FontWeight weight) {
     if (weight == FontWeight::Bold) {
         static Font bold("Quicksand-Bold.ttf");
@@ -74,6 +87,6 @@ Font::Field Font::MakeField(unsigned index) {
     }
 
     constexpr float Em = 1.0f / FieldPixelsPerEm;
-    return {&Atlas::Glyphs().Add(width, height, std::move(pixels)),
+    return {&Atlas::Glyphs().Add(width, height, Smoothed(Smoothed(pixels, 1), width)),
             {slot->bitmap_left * Em, (slot->bitmap_top - height) * Em, width * Em, height * Em}};
 }

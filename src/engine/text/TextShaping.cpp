@@ -12,7 +12,7 @@ namespace {
 
 using Kind = TextCell::Kind;
 
-constexpr float PictureGap = 0.1f;
+constexpr float PictureGap = 0.18f;
 constexpr float SpacesInTab = 4;
 constexpr char32_t EmojiPresentation = U'\uFE0F';
 
