@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/containers/OrderedMap.h"
+#include "game/foundation/notifications/QueuedNotification.h"
+#include "game/foundation/persistence/PersistedObject.h"
+
+class NotificationWindow;
+
+using NotificationList = std::vector<std::shared_ptr<QueuedNotification>>;
+
+struct NotificationManagerState {
+    int nextNotificationID = 1;
+    NotificationList queuedNotifications;
+};
+
+/// Keeps the queue of in-game notifications, and shows each as a banner when its requirements first hold.
+class NotificationManager : public PersistedManager<NotificationManagerState> {
+public:
+    /// Returns the id that it was given.
+    int ScheduleNotification(QueuedNotification notification);
+    void CancelNotification(int id);
+    /// In the order they were scheduled, shown or not. None is null.
+    const NotificationList& QueuedNotifications() const { return InternalState().queuedNotifications; }
+
+    using PersistedManager::LoadState;
+    void LoadState(const Value& loadedState) override;
+
+    Ref<NotificationWindow> notificationTemplate;
+    Ref<SceneObject> notificationParent;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void ShowBanner(const std::shared_ptr<QueuedNotification>& notification);
+
+    OrderedMap<int, Ref<NotificationWindow>> _activeNotifications;
+};

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/foundation/IManager.h"
+#include "game/foundation/persistence/SaveData.h"
+
+#include <filesystem>
+
+class BaseItemScript;
+class IPersistedObject;
+class ManualSaveAsset;
+
+/// The one place that reads and writes game state: the main file, and one file for each level.
+class PersistenceManager : public Component, public IManager {
+public:
+    using Path = std::filesystem::path;
+
+    static constexpr std::string_view LevelDataFileFormat = "{0}_LVL_{1}.dat";
+
+    void Initialize() override;
+
+    Path GameDataDirectoryPath() const;
+    Path GameDataFilePath() const;
+    Path GetLevelFilePath(const std::string& gameFile, int levelID) const;
+    bool IsVersionCompatible(const std::string& version) const;
+    /// A readable save was dropped because of its version.
+    bool DidResetGameState() const { return _didResetGameState; }
+
+    void LoadOrCreateDataIfNecessary();
+    /// Hands the object its saved record, or has it make a default one, and stores each later change.
+    void RegisterPersistedObject(IPersistedObject& object);
+
+    LevelData& GetLevelData(int levelID);
+    void SetLevelDirty(int levelID);
+    bool IsLevelInitialized(int levelID) { return GetLevelData(levelID).initialized; }
+    void LevelWasInitialized(int levelID);
+    ItemDataMap& ItemsForLevel(int levelID) { return GetLevelData(levelID).items; }
+    void AddItem(int levelID, BaseItemScript& item);
+    void RemoveItem(int levelID, BaseItemScript& item);
+
+    /// Writes what has changed, unless saving is disabled.
+    void DoSave();
+    /// Under another name than the main file's, writes a copy of the whole save.
+    void DoSave(const std::string& file);
+
+    // For the debug menu
+    void ResetGameState();
+    void LoadManualSave(const ManualSaveAsset& asset);
+    void LoadManualSave(const std::string& file);
+    void Reload();
+    void SetFakeSaveDataVersion(const std::string& version);
+
+    bool disableSaving = true;
+    bool disableLoading = true;
+    std::string gameDataDirectory = "GameData";
+    std::string gameDataFile = "SaveGame.dat";
+    /// Older app versions whose saves are accepted.
+    std::vector<std::string> compatibleVersions;
+    float autoSavePeriod = 60;
+
+protected:
+    void OnEndOfFrame() override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+
+private:
+    struct LoadedLevel {
+        std::shared_ptr<LevelData> Data;
+        bool Dirty = false;
+    };
+
+    GameData& Data();
+    std::shared_ptr<GameData> ReadMainFile();
+    std::shared_ptr<LevelData> ReadLevelFile(int levelID);
+    std::vector<Path> FilesOfSave() const;
+    void Preserve(const std::vector<Path>& files);
+    void BackUpPreservedFiles();
+
+    void RegisterGlobal(IPersistedObject& object);
+    void RegisterInLevel(IPersistedObject& object);
+    void StoreItem(BaseItemScript& item);
+
+    void WriteChanges();
+    void WriteCopy(const std::string& file);
+    void ReportFullStorage();
+
+    std::shared_ptr<GameData> _data;
+    OrderedMap<int, LoadedLevel> _levels;
+    /// Files that could not be used and are not in the backup folder yet. Nothing is saved until they are.
+    std::vector<Path> _filesToPreserve;
+    float _lastSaveTime = 0;
+    bool _dirty = false;
+    bool _didResetGameState = false;
+    bool _reportedFullStorage = false;
+    std::string _lastSaveError;
+};
