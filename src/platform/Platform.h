@@ -11,6 +11,8 @@
 
 #include <memory>
 
+class AudioOutput;
+
 /// The way to the device's services. Asking for one that no `PlatformServices` has installed throws.
 class Platform {
 public:
@@ -22,6 +24,8 @@ public:
     static IEnvironment& Environment();
     static INotifications& Notifications();
     static IShell& Shell();
+    /// Null without a sound device.
+    static AudioOutput* Audio();
 };
 
 struct ServiceSet {
@@ -33,6 +37,7 @@ struct ServiceSet {
     std::shared_ptr<IEnvironment> environment;
     std::shared_ptr<INotifications> notifications;
     std::shared_ptr<IShell> shell;
+    std::shared_ptr<AudioOutput> audio{};
 };
 
 /// Installs services for as long as it lives. Scopes nest, and what an inner one leaves empty stays as it was:

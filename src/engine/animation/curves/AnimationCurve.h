@@ -14,6 +14,8 @@ struct Keyframe {
 };
 
 /// A designer's function of one number: cubic pieces through keys.
+/// In content, "time: value" keys with flat tangents unless two slopes follow, then any of Linear, Loop and PingPong:
+/// "0: 0, 1: 1", "0: 0 4 4, 0.5: 1, 1: 0 -4 -4", "0: 1, 0.4: 1.1, Linear, PingPong".
 class AnimationCurve {
 public:
     AnimationCurve() = default;

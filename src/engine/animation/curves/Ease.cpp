@@ -1,10 +1,17 @@
 #include "engine/animation/curves/Ease.h"
 
+#include "core/reflection/Describe.h"
+
 #include <cmath>
 #include <iterator>
 
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtx/easing.hpp>
+
+DESCRIBE_ENUM(Ease, Linear, Spring, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InQuart, OutQuart,
+              InOutQuart, InQuint, OutQuint, InOutQuint, InSine, OutSine, InOutSine, InExpo, OutExpo, InOutExpo, InCirc,
+              OutCirc, InOutCirc, InBounce, OutBounce, InOutBounce, InBack, OutBack, InOutBack, InElastic, OutElastic,
+              InOutElastic);
 
 namespace {
 

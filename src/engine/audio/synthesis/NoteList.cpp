@@ -1,8 +1,9 @@
 #include "engine/audio/synthesis/NoteList.h"
 
+#include "core/Exception.h"
+
 #include <charconv>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 
 namespace {
@@ -49,7 +50,7 @@ private:
 
     void Require(bool condition) const {
         if (!condition)
-            throw std::invalid_argument("'" + std::string(_word) + "' is not a note");
+            throw FormatError("'" + std::string(_word) + "' is not a note");
     }
 
     std::string_view _word;

@@ -15,7 +15,7 @@ struct Note {
 /// A line of music, written as words that follow each other in time: `C5` a note, `F#4` and `Bb3` with accidentals,
 /// `-` a rest, `C4+E4+G4` a chord, `C4>G4` a slide, `C5:3` three steps long, `C5@0.5` half as loud, `|` a bar line.
 struct NoteList {
-    /// Throws `std::invalid_argument`, naming the word it cannot read.
+    /// Throws `FormatError`, naming the word it cannot read.
     static NoteList Parse(std::string_view text);
 
     std::vector<Note> notes;

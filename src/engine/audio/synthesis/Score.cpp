@@ -1,5 +1,6 @@
 #include "engine/audio/synthesis/Score.h"
 
+#include "engine/audio/synthesis/NoteList.h"
 #include "engine/audio/synthesis/Room.h"
 
 #include <algorithm>
@@ -12,15 +13,23 @@ size_t SampleAt(float seconds) {
     return static_cast<size_t>(std::lround(static_cast<double>(seconds) * AudioSampleRate)) * AudioChannels;
 }
 
-float StartOf(const Note& note, const ScoreTrack& track, int pass, float step) {
-    return (static_cast<float>(pass) * track.notes.steps + note.start) * step;
+NoteList NotesOf(const ScoreTrack& track) {
+    std::string text;
+    for (const std::string& line : track.notes)
+        text += line + ' ';
+    return NoteList::Parse(text);
+}
+
+float StartOf(const Note& note, const NoteList& list, int pass, float step) {
+    return (static_cast<float>(pass) * list.steps + note.start) * step;
 }
 
 float TimeUntilSilence(const Score& score) {
     float end = 0;
     for (const ScoreTrack& track : score.tracks) {
-        for (const Note& note : track.notes.notes) {
-            const float lastStart = StartOf(note, track, track.repeat - 1, score.step);
+        const NoteList list = NotesOf(track);
+        for (const Note& note : list.notes) {
+            const float lastStart = StartOf(note, list, track.repeat - 1, score.step);
             end = std::max(end, lastStart + Instruments::SoundingTime(track.instrument, note.length * score.step));
         }
     }
@@ -31,10 +40,11 @@ void AddTrack(AudioSamples& mix, const ScoreTrack& track, float step) {
     const float angle = (std::clamp(track.pan, -1.0f, 1.0f) + 1) * std::numbers::pi_v<float> / 4;
     const float left = track.volume * std::cos(angle);
     const float right = track.volume * std::sin(angle);
-    for (const Note& note : track.notes.notes) {
+    const NoteList list = NotesOf(track);
+    for (const Note& note : list.notes) {
         const std::vector<float> wave = Instruments::Render(track.instrument, note, note.length * step);
         for (int pass = 0; pass < track.repeat; ++pass) {
-            size_t at = SampleAt(StartOf(note, track, pass, step));
+            size_t at = SampleAt(StartOf(note, list, pass, step));
             for (size_t i = 0; i < wave.size() && at < mix.size(); ++i, at += AudioChannels) {
                 mix[at] += left * wave[i];
                 mix[at + 1] += right * wave[i];
@@ -67,7 +77,7 @@ float Score::Length() const {
 
     float steps = 0;
     for (const ScoreTrack& track : tracks)
-        steps = std::max(steps, track.notes.steps * static_cast<float>(track.repeat));
+        steps = std::max(steps, NotesOf(track).steps * static_cast<float>(track.repeat));
     return steps * step;
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/audio/synthesis/Instrument.h"
-#include "engine/audio/synthesis/NoteList.h"
 #include "platform/AudioOutput.h"
 
+#include <string>
 #include <vector>
 
 /// What one instrument plays.
 struct ScoreTrack {
     Instrument instrument = Instrument::Marimba;
-    NoteList notes;
+    /// Lines of a `NoteList`, played one after another.
+    std::vector<std::string> notes;
     float volume = 1;
     /// From -1 (left) to 1 (right).
     float pan = 0;
@@ -19,7 +20,7 @@ struct ScoreTrack {
 
 /// All that is needed to make a sound or a piece of music.
 struct Score {
-    /// Seconds, until the last echo; for a loop, once around.
+    /// Seconds, until the last echo; for a loop, once around. Throws if a note cannot be read.
     float Length() const;
     /// The same score always gives the same samples. Safe on any thread.
     AudioSamples Synthesise() const;

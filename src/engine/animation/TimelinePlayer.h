@@ -1,0 +1,81 @@
+#pragma once
+
+#include "engine/animation/Animation.h"
+#include "engine/animation/clips/ClipPlayer.h"
+#include "engine/scene/ActionList.h"
+
+/// One output of a timeline. With a clip it animates the bound object; without one it keeps that object switched on
+/// from `start` to `end` and off at other times.
+struct TimelineTrack {
+    /// The bound object, or the object of the bound component. Null if the track is unbound.
+    SceneObject* BoundObject() const;
+
+    /// A scene object or an `Animator`. After changing it, call `TimelinePlayer::RebuildOutputs`.
+    Ref<Object> binding;
+    AnimationClip* clip = nullptr;
+    float start = 0;
+    /// If absent, a clip plays to its own end, and a looping clip or an activation to the timeline's.
+    std::optional<float> end;
+};
+
+/// Calls that a timeline makes as it passes `time`.
+struct TimelineSignal {
+    float time = 0;
+    ActionList calls;
+};
+
+/// Plays a cut-scene of tracks and signals. Objects stay as it last left them, and it waits while it is switched off.
+class TimelinePlayer : public PlayingComponent {
+public:
+    enum class State { Stopped, Playing, Paused };
+
+    /// It reached its end or was stopped.
+    Event<> Stopped;
+
+    /// Plays on from the present time, which is 0 after a stop.
+    void Play();
+    void Stop();
+    void Pause();
+    void Resume();
+    bool IsPlaying() const { return _state == State::Playing; }
+    State GetState() const { return _state; }
+
+    float Time() const { return _time; }
+    /// Jumps there without sending the signals in between.
+    void SetTime(float seconds);
+    /// `duration`, or if that is not set, the time of the last thing that happens.
+    float Duration() const;
+
+    /// Takes up changed bindings, even in the middle of playing.
+    void RebuildOutputs() { _outputsAreStale = true; }
+
+    std::vector<TimelineTrack> tracks;
+    std::vector<TimelineSignal> signals;
+    std::optional<float> duration;
+    bool playOnEnable = false;
+
+protected:
+    void OnEnabled() override;
+    void Advance(float seconds) override;
+    /// After the animators, whose poses it overrides.
+    int UpdateOrder() const override { return 1; }
+
+private:
+    struct Output {
+        Ref<SceneObject> object;
+        std::optional<ClipPlayer> player;
+    };
+
+    const TimelineSignal* NextSignal() const;
+    void Rebind();
+    void Show(const TimelineTrack& track, Output& output) const;
+    void ShowTracks();
+
+    std::vector<Output> _outputs;
+    std::vector<const TimelineSignal*> _sent;
+    State _state = State::Stopped;
+    float _time = 0;
+    bool _outputsAreStale = true;
+    /// The time was set rather than played to, so clip events before it are not sent.
+    std::optional<float> _jumpedTo;
+};
