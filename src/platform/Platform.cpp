@@ -18,7 +18,8 @@ PlatformServices::~PlatformServices() {
     innermost = _outer;
 }
 
-template <class Service> Service& PlatformServices::Find(std::shared_ptr<Service> ServiceSet::*member, const char* name) {
+template <class Service>
+Service& PlatformServices::Find(std::shared_ptr<Service> ServiceSet::*member, const char* name) {
     for (const PlatformServices* scope = innermost; scope; scope = scope->_outer) {
         if (const auto& service = scope->_services.*member)
             return *service;
@@ -56,4 +57,12 @@ INotifications& Platform::Notifications() {
 
 IShell& Platform::Shell() {
     return PlatformServices::Find(&ServiceSet::shell, __func__);
+}
+
+AudioOutput* Platform::Audio() {
+    for (const PlatformServices* scope = innermost; scope; scope = scope->_outer) {
+        if (scope->_services.audio)
+            return scope->_services.audio.get();
+    }
+    return nullptr;
 }

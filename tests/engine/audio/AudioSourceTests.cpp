@@ -1,0 +1,100 @@
+#include "core/tasks/Workers.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Time.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct RecordingOutput : AudioOutput {
+    VoiceId Play(std::shared_ptr<const AudioSamples>, float volume, bool) override {
+        voices[VoiceId{++played}] = volume;
+        return VoiceId{played};
+    }
+    void SetVolume(VoiceId voice, float volume) override { voices.at(voice) = volume; }
+    void Stop(VoiceId voice) override { voices.erase(voice); }
+    void SetPaused(bool value) override { paused = value; }
+
+    std::vector<float> Volumes() const {
+        std::vector<float> volumes;
+        for (const auto& [voice, volume] : voices)
+            volumes.push_back(volume);
+        return volumes;
+    }
+
+    std::map<VoiceId, float> voices;
+    uint64_t played = 0;
+    bool paused = false;
+};
+
+class AudioSourceTest : public EngineTest {
+protected:
+    AudioSource& source = Spawn<AudioSource>(R"({"AudioSource": {"clip": "Sounds/Tap1", "volume": 0.5}})");
+};
+
+TEST_F(AudioSourceTest, WithoutADeviceItPlaysForTheLengthOfItsClipInRealTime) {
+    Time::SetScale(0);
+    source.Play();
+    RunSeconds(source.clip->Length() - 0.05f);
+    EXPECT_TRUE(source.IsPlaying());
+    RunSeconds(0.1f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.clip = nullptr;
+    source.loop = true;
+    source.Play();
+    RunSeconds(1);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Owner().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, ItsVoicesFollowItsVolumeAndEndWithIt) {
+    const auto output = std::make_shared<RecordingOutput>();
+    ServiceSet services;
+    services.audio = output;
+    const PlatformServices device(services);
+
+    source.Play();
+    Workers::WaitUntilIdle();
+    RunFrames();
+    EXPECT_THAT(output->Volumes(), ElementsAre(0.5f));
+
+    source.PlayOneShot(source.clip, 0.5f);
+    source.Play();
+    source.volume = 1;
+    RunFrames();
+    EXPECT_THAT(output->Volumes(), ElementsAre(0.5f, 1));
+
+    engine->SetPaused(true);
+    EXPECT_TRUE(output->paused);
+    engine->SetPaused(false);
+    EXPECT_FALSE(output->paused);
+
+    RestartEngine();
+    EXPECT_THAT(output->Volumes(), IsEmpty());
+}
+
+TEST_F(AudioSourceTest, AFaultyNoteIsReportedWhenItsClipLoads) {
+    AddContent("Sounds/Sour", R"({"$type": "AudioClip", "tracks": [{"notes": ["C4 X9"]}]})");
+    EXPECT_THAT([] { Content::Load<AudioClip>("Sounds/Sour"); },
+                testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Sounds/Sour"), HasSubstr("X9"))));
+}
+
+TEST_F(AudioSourceTest, TheTracksOfEachPieceOfMusicComeRoundTogether) {
+    const std::vector<AudioClip*> pieces = Content::LoadAll<AudioClip>("Music");
+    ASSERT_FALSE(pieces.empty());
+    for (const AudioClip* music : pieces) {
+        EXPECT_TRUE(music->seamless) << music->Name();
+        for (const ScoreTrack& track : music->tracks) {
+            const Score alone{.tracks = {track}, .step = music->step, .seamless = true};
+            EXPECT_NEAR(alone.Length(), music->Length(), 1e-3f) << music->Name() << ": " << track.notes[0];
+        }
+    }
+}
+
+} // namespace
