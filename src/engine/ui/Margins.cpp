@@ -1,0 +1,9 @@
+#include "engine/ui/Margins.h"
+
+#include "core/reflection/Describe.h"
+
+DESCRIBE(Margins)
+    .Field("left", &Margins::left)
+    .Field("top", &Margins::top)
+    .Field("right", &Margins::right)
+    .Field("bottom", &Margins::bottom);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "core/maths/Geometry.h"
+
+/// Room left inside a rectangle's edges. In content: [left, top, right, bottom], or one number for all four.
+struct Margins {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    Vector2 Total() const { return {left + right, top + bottom}; }
+    Rect Inside(const Rect& rect) const {
+        return {rect.x + left, rect.y + bottom, rect.width - left - right, rect.height - top - bottom};
+    }
+};

@@ -1,0 +1,149 @@
+#include "engine/ui/UiProbe.h"
+
+#include "core/text/Format.h"
+#include "core/text/Strings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/events/HitTest.h"
+#include "engine/ui/gui/GuiLayer.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Selectable.h"
+#include "engine/ui/widgets/Text.h"
+
+#include <algorithm>
+
+using UiProbe::TapTarget;
+
+namespace {
+
+/// Where on a rectangle to try, as fractions of it: the middle first.
+constexpr float Samples[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
+
+/// Back to front.
+std::vector<SceneObject*> ShownObjects() {
+    Ui::UpdateLayout();
+    std::vector<SceneObject*> objects;
+    for (const Canvas* canvas : Canvas::All()) {
+        for (const RectTransform* rect : canvas->GetComponentsInChildren<RectTransform>()) {
+            const Exposure exposure = Exposure::Of(rect->Owner());
+            if (exposure.canvas == canvas && exposure.opacity > 0 && !rect->Owner().IsDoomed())
+                objects.push_back(&rect->Owner());
+        }
+    }
+    return objects;
+}
+
+std::string WordsOf(const SceneObject& object) {
+    const Text* label = object.GetComponent<Text>();
+    return label && label->IsEnabled() && label->color.a > 0 ? Strings::Trim(label->PlainText()) : "";
+}
+
+bool IsCalled(const SceneObject& object, std::string_view name) {
+    const std::string path = "/" + object.Path();
+    const std::string ending = "/" + std::string(name);
+    return path.ends_with(ending) || Strings::Replace(path, "(Clone)", "").ends_with(ending);
+}
+
+SceneObject* ClickReceiver(const SceneObject* object) {
+    return HitTest::Receiver<IPointerClickHandler>(object);
+}
+
+/// A tap reaches an object if it lands on it, inside it, or on something that hands the click to the same control.
+bool Reaches(const SceneObject& hit, const SceneObject& object) {
+    const SceneObject* receiver = ClickReceiver(&object);
+    return receiver ? ClickReceiver(&hit) == receiver : hit.IsUnder(object) || object.IsUnder(hit);
+}
+
+TapTarget Aim(SceneObject& object) {
+    const Rect area = RectTransform::Of(object).ScreenRect().Intersection(Exposure::Of(object).window);
+    if (area.IsEmpty())
+        return {{}, Format("{0} is off the screen or has no size", object.Path())};
+
+    const SceneObject* receiver = ClickReceiver(&object);
+    const Selectable* control = receiver ? receiver->GetComponent<Selectable>() : nullptr;
+    std::string problem;
+    for (const float y : Samples) {
+        for (const float x : Samples) {
+            const Vector2 point = area.Min() + area.Size() * Vector2(x, y);
+            const SceneObject* hit = HitTest::TopmostAt(point);
+            if (GuiLayer::Current().Covers(point))
+                problem = "is covered by a development screen";
+            else if (!hit || !Reaches(*hit, object))
+                problem = hit ? "is covered by " + hit->Path() : "takes no taps";
+            else if (control && !control->IsInteractable())
+                return {{}, object.Path() + " is not interactable"};
+            else
+                return {point, ""};
+        }
+    }
+    return {{}, object.Path() + " " + problem};
+}
+
+std::optional<Vector2> AimAt(const GuiItem& item) {
+    const Vector2 point = item.Visible().Center();
+    return item.isButton && GuiLayer::Current().ItemAt(point) == &item ? std::optional(point) : std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> UiProbe::VisibleTexts() {
+    std::vector<std::string> texts;
+    for (const SceneObject* object : ShownObjects())
+        texts.push_back(WordsOf(*object));
+    for (const GuiItem& item : GuiLayer::Current().Items())
+        texts.push_back(item.text);
+    std::erase(texts, "");
+    return texts;
+}
+
+bool UiProbe::ShowsText(std::string_view text) {
+    return std::ranges::any_of(VisibleTexts(),
+                               [&](const std::string& shown) { return Strings::Contains(shown, text); });
+}
+
+TapTarget UiProbe::FindTapTarget(std::string_view textOrName) {
+    for (const GuiItem& item : GuiLayer::Current().Items()) {
+        if (item.text == textOrName && AimAt(item))
+            return {AimAt(item), ""};
+    }
+
+    std::vector<SceneObject*> matches = ShownObjects();
+    std::erase_if(
+        matches, [&](SceneObject* object) { return WordsOf(*object) != textOrName && !IsCalled(*object, textOrName); });
+    std::ranges::reverse(matches);
+    // A caption that happens to read the same must not stand in for a control that is out of reach.
+    if (std::ranges::any_of(matches, ClickReceiver))
+        std::erase_if(matches, std::not_fn(ClickReceiver));
+    if (matches.empty())
+        return {{}, Format("nothing on the screen reads or is named \"{0}\"", textOrName)};
+
+    for (SceneObject* match : matches) {
+        if (TapTarget target = FindTapTarget(*match); target.point)
+            return target;
+    }
+    return FindTapTarget(*matches.front());
+}
+
+TapTarget UiProbe::FindTapTarget(SceneObject& object) {
+    Ui::UpdateLayout();
+    if (!object.IsActiveInHierarchy())
+        return {{}, object.Path() + " is switched off"};
+    for (ScrollView* view : object.GetComponentsInParent<ScrollView>()) {
+        if (&view->Owner() != &object)
+            view->ScrollIntoView(RectTransform::Of(object));
+    }
+    return Aim(object);
+}
+
+std::vector<Vector2> UiProbe::TappablePoints() {
+    std::vector<Vector2> points;
+    for (SceneObject* object : ShownObjects()) {
+        if (const auto point = ClickReceiver(object) == object ? Aim(*object).point : std::nullopt)
+            points.push_back(*point);
+    }
+    for (const GuiItem& item : GuiLayer::Current().Items()) {
+        if (const std::optional<Vector2> point = AimAt(item))
+            points.push_back(*point);
+    }
+    return points;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/maths/Vectors.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class SceneObject;
+
+/// Looks at the interface as a player would, for scripts and tests.
+namespace UiProbe {
+
+/// Where to tap something, or else why that cannot be done.
+struct TapTarget {
+    std::optional<Vector2> point;
+    std::string problem;
+};
+
+/// The words of every label that is switched on and not faded out, back to front. Those that are only scrolled out
+/// of view, or behind a window, count.
+std::vector<std::string> VisibleTexts();
+/// Whether any of them contains that text.
+bool ShowsText(std::string_view text);
+
+/// Looks for a label with exactly those words, or an object with that name or end of a path ("Row 2/Buy"), and prefers
+/// controls to other things and the front to the back. Scrolls it into view if need be.
+TapTarget FindTapTarget(std::string_view textOrName);
+TapTarget FindTapTarget(SceneObject& object);
+
+/// A point on each control that a tap would reach as things stand.
+std::vector<Vector2> TappablePoints();
+
+} // namespace UiProbe

@@ -1,0 +1,80 @@
+#include "engine/ui/events/HitTest.h"
+
+#include "engine/Screen.h"
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+GameStatic<std::unordered_set<Widget*>> enabledWidgets;
+
+/// Sorts as objects are drawn: by canvas, then by the sibling indices from the root down.
+std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas) {
+    std::vector<int> order;
+    for (const SceneObject* step = &object; step != &canvas.Owner(); step = step->Parent())
+        order.push_back(step->SiblingIndex());
+    const std::vector<Canvas*> canvases = Canvas::All();
+    order.push_back(static_cast<int>(std::ranges::find(canvases, &canvas) - canvases.begin()));
+    std::ranges::reverse(order);
+    return order;
+}
+
+void Narrow(Exposure& exposure, const Widget& widget, bool isAncestor) {
+    if (const auto* group = dynamic_cast<const CanvasGroup*>(&widget)) {
+        exposure.opacity *= group->alpha;
+        exposure.interactable &= group->interactable;
+        exposure.blocksTaps &= group->blocksRaycasts;
+    }
+    if (const std::optional<Rect> clip = isAncestor ? widget.ChildClip() : std::nullopt)
+        exposure.window = exposure.window.Intersection(ProjectRect(*clip, widget.Owner().LocalToWorld()));
+}
+
+} // namespace
+
+Exposure Exposure::Of(const SceneObject& object) {
+    Exposure exposure;
+    exposure.window = Rect::FromMinMax({0, 0}, Screen::Size());
+    for (const SceneObject* step = &object; step; step = step->Parent()) {
+        const Canvas* canvas = nullptr;
+        for (const Component* component : step->Components()) {
+            const auto* widget = dynamic_cast<const Widget*>(component);
+            if (widget && widget->IsEnabled())
+                Narrow(exposure, *widget, step != &object);
+            if (widget && typeid(*widget) == typeid(Canvas))
+                canvas = static_cast<const Canvas*>(widget);
+        }
+        if (canvas) {
+            exposure.canvas = canvas->IsEnabled() ? canvas : nullptr;
+            break;
+        }
+    }
+    return exposure;
+}
+
+void HitTest::Register(Widget& widget) {
+    enabledWidgets.insert(&widget);
+}
+
+void HitTest::Unregister(Widget& widget) {
+    enabledWidgets.erase(&widget);
+}
+
+SceneObject* HitTest::TopmostAt(Vector2 screenPoint) {
+    SceneObject* topmost = nullptr;
+    std::vector<int> topmostOrder;
+    for (const Widget* widget : enabledWidgets) {
+        if (!widget->TakesTaps() || !widget->Transform().ContainsScreenPoint(screenPoint))
+            continue;
+        SceneObject& object = widget->Owner();
+        const Exposure exposure = Exposure::Of(object);
+        if (!exposure.canvas || !exposure.blocksTaps || !exposure.window.Contains(screenPoint) || object.IsDoomed())
+            continue;
+        if (std::vector<int> order = DrawOrder(object, *exposure.canvas); order > topmostOrder) {
+            topmost = &object;
+            topmostOrder = std::move(order);
+        }
+    }
+    return topmost;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/scene/ActionList.h"
+#include "engine/ui/widgets/LineEditor.h"
+#include "engine/ui/widgets/Selectable.h"
+
+class Text;
+
+/// One line that the player types into. Enter, Tab or a press elsewhere ends the edit.
+class InputField : public Selectable {
+public:
+    enum class ContentType { Standard, Integer, Password };
+
+    const std::string& GetText() const { return _text; }
+    void SetText(const std::string& text);
+    void SetTextWithoutNotify(const std::string& text);
+    bool IsFocused() const { return Selected() == this; }
+
+    void OnPointerClick(const PointerEventData& event) override;
+    void DrawOverChildren(QuadList& list) const override;
+
+    /// A left-aligned label that does not wrap, in a parent that clips it.
+    Ref<Text> label;
+    /// Shown while there is no text; optional.
+    Ref<Text> placeholder;
+    ContentType contentType = ContentType::Standard;
+    /// 0 is no limit.
+    int characterLimit = 0;
+    bool readOnly = false;
+    /// A designer's calls, made before `EditEnded` is raised.
+    ActionList onEndEdit;
+
+    Event<const std::string&> ValueChanged;
+    Event<const std::string&> EditEnded;
+
+private:
+    friend Description<InputField>;
+
+    void OnEnabled() override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void OnKeystroke(const Keystroke& keystroke) override;
+
+    void SelectNextField();
+    void Show();
+    /// In the label's own space.
+    Rect CaretRect() const;
+    void ScrollToCaret();
+
+    std::string _text;
+    LineEditor _editor;
+    float _caretMovedAt = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/ActionList.h"
+#include "engine/ui/widgets/Selectable.h"
+
+/// Lets only one of the toggles below it be on.
+class ToggleGroup : public Component {
+public:
+    /// Whether clicking the one that is on leaves none on.
+    bool allowSwitchOff = false;
+};
+
+/// A control that each click switches on or off.
+class Toggle : public Selectable {
+public:
+    bool IsOn() const { return _isOn; }
+    /// Switching it on first switches off the rest of its group.
+    void SetIsOn(bool isOn) { Set(isOn, true); }
+    void SetIsOnWithoutNotify(bool isOn) { Set(isOn, false); }
+
+    void OnPointerClick(const PointerEventData& event) override;
+
+    /// Shown only while it is on, and only while it is off. Both are optional.
+    Ref<SceneObject> onObject;
+    Ref<SceneObject> offObject;
+    /// A designer's calls, made before `ValueChanged` is raised.
+    ActionList onValueChanged;
+    Event<bool> ValueChanged;
+
+private:
+    friend Description<Toggle>;
+
+    void OnCreated() override;
+
+    void Set(bool isOn, bool notify);
+    void SwitchOffOthers(bool notify);
+    void ShowState();
+
+    bool _isOn = false;
+};
