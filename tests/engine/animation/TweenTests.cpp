@@ -59,6 +59,7 @@ TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrItsTargetDiesOrItThrows) {
     SceneObject& other = SceneObject::Create("Other");
     Tweens::Move(object, Vector3(1), 0.1f).OnComplete(complete).Kill();
     Tweens::Rotate(other, {0, 90, 0}, 0.1f).OnComplete(complete);
+    Tweens::Sequence(object).Append(Tweens::Move(other, Vector3(1), 0.1f).OnComplete(complete));
     Tweens::Kill(other);
     Tweens::Move(doomed, Vector3(1), 0.1f).OnComplete(complete);
     Tweens::Sequence(doomed).AppendCallback([&] { DestroyImmediate(&doomed); }).AppendCallback(complete);

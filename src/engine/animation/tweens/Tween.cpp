@@ -43,6 +43,12 @@ void Insert(TweenState& sequence, float start, const std::shared_ptr<TweenState>
     sequence.duration = std::max(sequence.duration, start + tween->TotalDuration());
 }
 
+void KillIfFor(TweenState& tween, const Object& target) {
+    tween.killed |= tween.target.Target() == &target;
+    for (const TweenState::Step& step : tween.steps)
+        KillIfFor(*step.tween, target);
+}
+
 } // namespace
 
 Tween Tween::SetEase(Ease ease) const {
@@ -145,10 +151,8 @@ TweenSequence Tweens::Sequence(const Object& target) {
 }
 
 void Tweens::Kill(const Object& target) {
-    for (const auto& tween : playing) {
-        if (tween->target.Target() == &target)
-            tween->killed = true;
-    }
+    for (const auto& tween : playing)
+        KillIfFor(*tween, target);
 }
 
 void Tweens::Advance() {
