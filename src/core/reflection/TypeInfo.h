@@ -140,6 +140,8 @@ public:
     static TypeInfo& Of(const std::type_info& type);
     /// A described class or enumeration by its full name ("Stats.Stat", "Outer+Inner"), or without its namespace.
     static const TypeInfo* Find(std::string_view name);
+    /// The name of a class as C++ knows it, with "+" before a nested class.
+    static std::string NameOf(const std::type_info& type);
     /// Every described class and enumeration, by name.
     static std::vector<const TypeInfo*> All();
 

@@ -82,6 +82,7 @@ protected:
 private:
     friend class SceneObject;
     friend class World;
+    friend Description<Component>;
 
     enum Phase { FixedUpdate, Update, LateUpdate, PostLayout, FrameEnd, PhaseCount };
 

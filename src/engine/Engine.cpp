@@ -1,0 +1,84 @@
+#include "engine/Engine.h"
+
+#include "core/Exception.h"
+#include "core/tasks/MainThread.h"
+#include "core/tasks/Workers.h"
+#include "engine/Application.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/scene/FrameClock.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+Engine* current = nullptr;
+
+} // namespace
+
+Engine::Engine(const ContentFiles& files)
+    : _content(std::make_unique<ContentLibrary>(files)), _world(std::make_unique<World>()) {
+    if (current)
+        throw InvalidOperationException("A game is running already.");
+    ResetGameStatics();
+    current = this;
+}
+
+Engine::~Engine() {
+    Workers::CancelAndJoin();
+    MainThread::AbandonAll();
+    _world.reset();
+    ResetGameStatics();
+    _content.reset();
+    current = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current)
+        throw InvalidOperationException("No game is running.");
+    return *current;
+}
+
+void Engine::RunFrame(float seconds) {
+    if (_paused)
+        return;
+
+    FrameClock::Current().BeginFrame(seconds);
+    MainThread::Pump();
+    _world->RunPendingOperations();
+    _world->RunStarts();
+
+    _world->RunFixedSteps();
+
+    _world->RunUpdates();
+
+    _world->RunLateUpdates();
+
+    _world->RunPostLayout();
+
+    _world->EndFrame();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (std::exchange(_paused, paused) != paused)
+        _world->SendPause(paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (std::exchange(_focused, focused) != focused)
+        _world->SendFocus(focused);
+}
+
+void Engine::NotifyLowMemory() {
+    _world->SendLowMemory();
+}
+
+void Engine::NotifyQuit() {
+    _world->SendQuit();
+}
+
+void Application::Quit() {
+    Engine::Current().SetRequest(Engine::Request::Quit);
+}
+
+void Application::Restart() {
+    Engine::Current().SetRequest(Engine::Request::Restart);
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/RoutineScheduler.h"
+#include "engine/scene/SceneManager.h"
+
+#include <array>
+
+/// Owns the loaded scenes and sends their components every callback. Only the engine talks to it.
+class World {
+public:
+    World();
+    /// Releases everything without callbacks.
+    ~World();
+
+    static World& Current();
+    /// An object in no scene, to build a template or a clone on.
+    static std::unique_ptr<SceneObject> MakeTemplate(std::string name);
+
+    // The steps of a frame
+    void RunPendingOperations();
+    void RunStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunLateUpdates();
+    void RunPostLayout();
+    void EndFrame();
+
+    void SendPause(bool paused);
+    void SendFocus(bool focused);
+    void SendLowMemory();
+    void SendQuit();
+
+    // Scenes
+    /// The children of `roots` become the scene's root objects.
+    Scene& AddScene(std::string name, SceneObject& roots, SceneManager::LoadMode mode);
+    void Unload(Scene& scene);
+    AsyncOperation Defer(Action operation);
+    const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
+    Scene& ActiveScene() const { return _activeScene ? *_activeScene : KeptScene(); }
+    void SetActiveScene(Scene& scene) { _activeScene = scene; }
+    /// The scene that is never unloaded.
+    Scene& KeptScene() const { return *_scenes.front(); }
+
+    // Objects and components
+    /// Brings a detached object to life, under `parent` or at the root of the active scene.
+    SceneObject& Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent);
+    /// Puts `object` last under `parent`, or among the roots of `scene`, and sends what follows from that.
+    static void Move(SceneObject& object, SceneObject* parent, Scene* scene);
+    /// Sends what follows from a change of the object's own active flag.
+    static void RefreshActivity(SceneObject& object);
+    /// Sends the component whatever its flags now call for.
+    static void Refresh(Component& component);
+    static void SendChildrenChanged(const SceneObject* parent);
+    RoutineScheduler& Routines() { return _routines; }
+
+    void Doom(SceneObject& object);
+    void Doom(Component& component);
+    void DoomLater(SceneObject& object, float seconds);
+    void DestroyNow(SceneObject& object);
+    void DestroyNow(Component& component);
+
+private:
+    using Components = std::vector<Component*>;
+
+    struct UpdateList {
+        std::vector<Ref<Component>> members;
+        std::vector<Ref<Component>> joiners;
+    };
+    struct TimedDoom {
+        Ref<SceneObject> object;
+        double time;
+    };
+
+    static void Detach(SceneObject& object);
+    static void SetScene(SceneObject& object, Scene* scene);
+    static void UpdateActiveFlags(SceneObject& object, Components& changed);
+    static void RefreshAll(const Components& components);
+    static void BeginDying(SceneObject& object, Components& dying);
+    static void SendDestroyed(const Components& dying);
+    static void MarkDead(SceneObject& object);
+
+    void Enlist(Component& component);
+    void RunPhase(Component::Phase phase, void (Component::*callback)());
+    bool IsDoomed(const Component& component) const;
+    void DestroyDoomed();
+    void Broadcast(FunctionRef<void(Component&)> send);
+
+    std::vector<std::unique_ptr<Scene>> _scenes;
+    Ref<Scene> _activeScene;
+    std::vector<Action> _operations;
+
+    std::vector<Ref<Component>> _unstarted;
+    std::array<UpdateList, Component::PhaseCount> _updateLists;
+    RoutineScheduler _routines;
+
+    std::vector<Ref<SceneObject>> _doomedObjects;
+    std::vector<Ref<Component>> _doomedComponents;
+    std::vector<TimedDoom> _timedDooms;
+    /// Destroyed, but kept in memory until the frame is over.
+    std::vector<std::unique_ptr<Object>> _remains;
+};
