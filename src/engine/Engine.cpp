@@ -4,9 +4,12 @@
 #include "core/tasks/MainThread.h"
 #include "core/tasks/Workers.h"
 #include "engine/Application.h"
+#include "engine/animation/Animation.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/input/Input.h"
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -42,18 +45,19 @@ void Engine::RunFrame(float seconds) {
         return;
 
     FrameClock::Current().BeginFrame(seconds);
+    Input::BeginFrame();
     MainThread::Pump();
     _world->RunPendingOperations();
+    _world->RunFixedSteps();
     _world->RunStarts();
 
-    _world->RunFixedSteps();
-
+    Ui::DispatchInput();
     _world->RunUpdates();
-
+    Animation::Advance();
     _world->RunLateUpdates();
 
+    Ui::FinishFrame();
     _world->RunPostLayout();
-
     _world->EndFrame();
 }
 

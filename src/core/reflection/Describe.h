@@ -192,6 +192,12 @@ public:
         return Saved();
     }
 
+    /// Lets content give one number for all fields, as for a scale or for margins.
+    ClassBuilder& Uniform() {
+        _type.isUniform = true;
+        return *this;
+    }
+
     /// Lets content give an instance as one text. `Read` is a `bool (T&, std::string_view)`.
     template <auto Read>
     ClassBuilder& FromText() {

@@ -65,10 +65,10 @@ std::optional<std::ptrdiff_t> OffsetOf(const TypeInfo& type, const TypeInfo& bas
 }
 
 const char* KindName(TypeKind kind) {
-    static constexpr const char* Names[] = {
-        "Boolean",  "Byte",           "Int32",    "UInt32", "Int64", "Single", "Double",    "String", "Decimal",
-        "DateTime", "DateTimeOffset", "TimeSpan", "Enum",   "Class", "List",   "Array",     "Queue",  "Set",
-        "Map",      "Optional",       "Pair",     "Shared", "Reference", "Value"};
+    static constexpr const char* Names[] = {"Boolean", "Byte",     "Int32",   "UInt32",   "Int64",          "Single",
+                                            "Double",  "String",   "Decimal", "DateTime", "DateTimeOffset", "TimeSpan",
+                                            "Enum",    "Class",    "List",    "Array",    "Queue",          "Set",
+                                            "Map",     "Optional", "Pair",    "Shared",   "Reference",      "Value"};
     static_assert(std::size(Names) == static_cast<std::size_t>(TypeKind::Any) + 1);
     return Names[static_cast<int>(kind)];
 }
@@ -284,7 +284,8 @@ Value MethodInfo::Invoke(const Value& target, std::span<const Value> arguments) 
         throw ArgumentException(Format("{0}.{1} takes {2} arguments.", declaringType, name, parameters.size()));
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (!parameters[i]().Accepts(arguments[i]))
-            throw InvalidCastException(Format("{0}.{1} cannot take a {2}.", declaringType, name, TypeNameOf(arguments[i])));
+            throw InvalidCastException(
+                Format("{0}.{1} cannot take a {2}.", declaringType, name, TypeNameOf(arguments[i])));
     }
     return invoker.call(invoker, IsStatic() ? nullptr : TargetOf(target, *declaringType, name), arguments.data());
 }

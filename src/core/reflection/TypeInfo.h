@@ -197,6 +197,8 @@ public:
     bool isSaved = false;
     /// A saved record that a save file holds by value, with no identity and never null.
     bool isValueRecord = false;
+    /// Content may give one number for all of its fields.
+    bool isUniform = false;
 
 private:
     mutable std::optional<std::vector<FieldInfo>> _allFields;

@@ -30,15 +30,35 @@ bool VisitPlain(const Value& value, Visitor visit) {
 
 } // namespace
 
-DESCRIBE(Vector2).Named("Vector2").Field("x", &Vector2::x).Field("y", &Vector2::y);
-DESCRIBE(Vector2Int).Named("Vector2Int").Field("x", &Vector2Int::x).Field("y", &Vector2Int::y);
-DESCRIBE(Vector3).Named("Vector3").Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
-DESCRIBE(Vector3Int).Named("Vector3Int").Field("x", &Vector3Int::x).Field("y", &Vector3Int::y).Field("z", &Vector3Int::z);
-DESCRIBE(Vector4).Named("Vector4").Field("x", &Vector4::x).Field("y", &Vector4::y).Field("z", &Vector4::z).Field("w", &Vector4::w);
+DESCRIBE(Vector2).Named("Vector2").Uniform().Field("x", &Vector2::x).Field("y", &Vector2::y);
+DESCRIBE(Vector2Int).Named("Vector2Int").Uniform().Field("x", &Vector2Int::x).Field("y", &Vector2Int::y);
+DESCRIBE(Vector3).Named("Vector3").Uniform().Field("x", &Vector3::x).Field("y", &Vector3::y).Field("z", &Vector3::z);
+DESCRIBE(Vector3Int)
+    .Named("Vector3Int")
+    .Uniform()
+    .Field("x", &Vector3Int::x)
+    .Field("y", &Vector3Int::y)
+    .Field("z", &Vector3Int::z);
+DESCRIBE(Vector4)
+    .Named("Vector4")
+    .Uniform()
+    .Field("x", &Vector4::x)
+    .Field("y", &Vector4::y)
+    .Field("z", &Vector4::z)
+    .Field("w", &Vector4::w);
 DESCRIBE(Quaternion).Named("Quaternion");
-DESCRIBE(Color).FromText<&ReadColor>().Field("r", &Color::r).Field("g", &Color::g).Field("b", &Color::b).Field("a", &Color::a);
+DESCRIBE(Color)
+    .FromText<&ReadColor>()
+    .Field("r", &Color::r)
+    .Field("g", &Color::g)
+    .Field("b", &Color::b)
+    .Field("a", &Color::a);
 DESCRIBE(Rect).Field("x", &Rect::x).Field("y", &Rect::y).Field("width", &Rect::width).Field("height", &Rect::height);
-DESCRIBE(RectInt).Field("x", &RectInt::x).Field("y", &RectInt::y).Field("width", &RectInt::width).Field("height", &RectInt::height);
+DESCRIBE(RectInt)
+    .Field("x", &RectInt::x)
+    .Field("y", &RectInt::y)
+    .Field("width", &RectInt::width)
+    .Field("height", &RectInt::height);
 
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
@@ -47,11 +67,15 @@ Value& Value::operator=(const Value&) = default;
 Value::~Value() = default;
 
 Value::Value(const TypeInfo& type, void* data, std::shared_ptr<void> owner)
-    : _type(&type), _data(data), _owner(std::move(owner)),
+    : _type(&type),
+      _data(data),
+      _owner(std::move(owner)),
       _object(static_cast<const Object*>(type.Cast(data, TypeOf<Object>()))) {}
 
 Value::Value(Value&& other) noexcept
-    : _type(other._type), _data(std::exchange(other._data, nullptr)), _owner(std::move(other._owner)),
+    : _type(other._type),
+      _data(std::exchange(other._data, nullptr)),
+      _owner(std::move(other._owner)),
       _object(std::move(other._object)) {}
 
 Value& Value::operator=(Value&& other) noexcept {

@@ -226,7 +226,8 @@ Json BlueprintShelf::Resolve(const Json& value, const Place& place, int themeDep
     if (value.is_object()) {
         Json resolved = Json::object();
         for (const auto& [key, member] : value.items())
-            resolved[key] = member.is_primitive() && !member.is_string() ? member : Resolve(member, place.At(key), themeDepth);
+            resolved[key] =
+                member.is_primitive() && !member.is_string() ? member : Resolve(member, place.At(key), themeDepth);
         return resolved;
     }
     if (value.is_array()) {

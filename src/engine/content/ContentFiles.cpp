@@ -50,7 +50,8 @@ std::string ContentFiles::Read(const std::string& path) const {
 }
 
 std::vector<std::string> ContentFiles::List(std::string_view folder) const {
-    const std::string prefix = folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
+    const std::string prefix =
+        folder.empty() || folder.ends_with('/') ? std::string(folder) : std::string(folder) + "/";
     std::vector<std::string> paths;
     for (auto file = _files.lower_bound(prefix); file != _files.end() && file->first.starts_with(prefix); ++file)
         paths.push_back(file->first);

@@ -15,11 +15,6 @@
 
 namespace {
 
-bool IsVector(const TypeInfo& type) {
-    return &type == &TypeOf<Vector2>() || &type == &TypeOf<Vector3>() || &type == &TypeOf<Vector4>() ||
-           &type == &TypeOf<Vector2Int>() || &type == &TypeOf<Vector3Int>();
-}
-
 bool IsLocalReference(const Json& json) {
     return json.is_string() && json.get_ref<const std::string&>().starts_with("@.");
 }
@@ -64,11 +59,13 @@ private:
 
 void ContentReader::Fail(const std::string& problem) const {
     const std::string where = Strings::Trim(Strings::Join(_steps, ""), " .");
-    ThrowContentError(_file, where, _file == _loading ? problem : Format("{0} (as used by {1}.json)", problem, _loading));
+    ThrowContentError(_file, where,
+                      _file == _loading ? problem : Format("{0} (as used by {1}.json)", problem, _loading));
 }
 
 void ContentReader::FailExpected(std::string_view what, const Json& json) const {
-    Fail(Format("expected {0}, not {1}", what, json.is_structured() ? Format("an {0}", json.type_name()) : WriteJson(json)));
+    Fail(Format("expected {0}, not {1}", what,
+                json.is_structured() ? Format("an {0}", json.type_name()) : WriteJson(json)));
 }
 
 // All objects and components are made before any field is read, so that references may point forwards.
@@ -185,8 +182,9 @@ Value ContentReader::ReadBoxed(const TypeInfo& type, const Json& json) {
 
 template <class Integer>
 Integer ContentReader::ReadInteger(const Json& json) {
-    const bool fits = json.is_number_unsigned() ? std::in_range<Integer>(json.get<std::uint64_t>())
-                                                : json.is_number_integer() && std::in_range<Integer>(json.get<std::int64_t>());
+    const bool fits = json.is_number_unsigned()
+                          ? std::in_range<Integer>(json.get<std::uint64_t>())
+                          : json.is_number_integer() && std::in_range<Integer>(json.get<std::int64_t>());
     if (!fits)
         FailExpected("a whole number within range", json);
     return json.get<Integer>();
@@ -220,7 +218,8 @@ void ContentReader::ReadScalar(const TypeInfo& type, void* instance, const Json&
     case TypeKind::Float: return store(static_cast<float>(ReadNumber(json)));
     case TypeKind::Double: return store(ReadNumber(json));
     case TypeKind::String: return store(ReadText(json));
-    case TypeKind::Decimal: return storeParsed(Decimal::Parse(json.is_number() ? WriteJson(json) : ReadText(json)), "a price");
+    case TypeKind::Decimal:
+        return storeParsed(Decimal::Parse(json.is_number() ? WriteJson(json) : ReadText(json)), "a price");
     case TypeKind::DateTime: return storeParsed(DateTime::Parse(ReadText(json)), "a date");
     case TypeKind::DateTimeOffset: return storeParsed(DateTimeOffset::Parse(ReadText(json)), "a date");
     case TypeKind::TimeSpan: return store(ReadTimeSpan(json));
@@ -284,7 +283,7 @@ void ContentReader::ReadClass(const TypeInfo& type, void* instance, const Json& 
         *static_cast<Quaternion*>(instance) = Maths::Euler(ReadAs<Vector3>(json));
         return;
     }
-    if (IsVector(type) && json.is_number())
+    if (type.isUniform && json.is_number())
         return ReadRecord(type, instance, Json(type.Fields().size(), json));
     if (type.kind == TypeKind::Class && !type.isDescribed)
         Fail(Format("the class {0} has no description", type));
@@ -331,7 +330,8 @@ void ContentReader::ReadCall(BoundCall& call, const Json& json) {
     const bool withArgument = json.size() == 3;
     const CallTarget found = CallTarget::Find(target, call.method, withArgument);
     if (!found.object)
-        Fail(Format("\"{0}\" has no \"{1}\" to call {2} an argument", target, call.method, withArgument ? "with" : "without"));
+        Fail(Format("\"{0}\" has no \"{1}\" to call {2} an argument", target, call.method,
+                    withArgument ? "with" : "without"));
     call.target = found.object;
     call.argument = withArgument ? std::optional(ReadBoxed(found.ArgumentType(), json[2])) : std::nullopt;
 }

@@ -16,7 +16,8 @@ Value SelectAs(Object* object, const TypeInfo& type);
 /// Fills described classes from the JSON of one file, checking every value against its field.
 class ContentReader {
 public:
-    ContentReader(ContentLibrary& library, std::string file) : _library(library), _loading(file), _file(std::move(file)) {}
+    ContentReader(ContentLibrary& library, std::string file)
+        : _library(library), _loading(file), _file(std::move(file)) {}
 
     void ReadObject(const Blueprint& blueprint, SceneObject& root);
     void ReadAsset(const FieldValues& fields);

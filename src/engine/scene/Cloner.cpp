@@ -18,8 +18,9 @@ bool IsSelfContained(const TypeInfo& type) {
     const auto [entry, isNew] = known.emplace(&type, false);
     bool& answer = entry->second;
     if (isNew) {
-        answer = (!type.key || IsSelfContained(type.key())) && (!type.element || IsSelfContained(type.element())) &&
-                 std::ranges::all_of(type.Fields(), [](const FieldInfo& field) { return IsSelfContained(field.type()); });
+        answer =
+            (!type.key || IsSelfContained(type.key())) && (!type.element || IsSelfContained(type.element())) &&
+            std::ranges::all_of(type.Fields(), [](const FieldInfo& field) { return IsSelfContained(field.type()); });
     }
     return answer;
 }
@@ -29,7 +30,8 @@ bool IsSelfContained(const TypeInfo& type) {
 std::unique_ptr<Component> MakeComponent(const TypeInfo& type) {
     if (!type.operations.create)
         throw InvalidOperationException(Format("A {0} cannot be made: it is abstract or has no description.", type));
-    return std::unique_ptr<Component>(static_cast<Component*>(type.Cast(type.operations.create(), TypeOf<Component>())));
+    return std::unique_ptr<Component>(
+        static_cast<Component*>(type.Cast(type.operations.create(), TypeOf<Component>())));
 }
 
 std::unique_ptr<SceneObject> Cloner::Clone(const SceneObject& original) {

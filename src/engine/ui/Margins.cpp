@@ -3,6 +3,7 @@
 #include "core/reflection/Describe.h"
 
 DESCRIBE(Margins)
+    .Uniform()
     .Field("left", &Margins::left)
     .Field("top", &Margins::top)
     .Field("right", &Margins::right)
