@@ -117,3 +117,8 @@ void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
 }
+
+unsigned QuadRenderer::SpritePage(unsigned page) {
+    _resources->sprites.Update();
+    return _resources->sprites.Texture(page);
+}

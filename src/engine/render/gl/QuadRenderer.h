@@ -19,6 +19,9 @@ public:
     /// blending on, face culling off and depth writes on.
     void Draw(const QuadList& list, const Matrix4& toClipSpace, Depth depth = Depth::Ignore);
 
+    /// The GL name of a page of the sprite atlas, with every sprite painted so far on it.
+    unsigned SpritePage(unsigned page);
+
 private:
     struct Resources;
     std::unique_ptr<Resources> _resources;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/QuadList.h"
+#include "engine/render/gl/MeshDrawer.h"
+
+class Camera;
+class Material;
+class QuadRenderer;
+
+/// Draws what a camera sees into the bound framebuffer, which must have a depth buffer.
+class CameraPass {
+public:
+    explicit CameraPass(QuadRenderer& quads);
+
+    /// Returns the number of draw calls it made.
+    int Draw(const Camera& camera);
+    /// Frees the graphics memory of meshes that no longer exist.
+    void ReleaseUnused() { _meshes.ReleaseUnused(); }
+
+private:
+    void DrawMeshes(const DrawQueue::Item& item);
+    void FlushFlats(const CameraView& view);
+    void ApplyImageEffect(const Material& effect);
+
+    QuadRenderer& _quads;
+    MeshDrawer _meshes;
+    ShaderProgram _multiplyMask;
+    /// The run of flat renderers that has not been drawn yet.
+    QuadList _flats;
+    bool _flatsAreOverlay = false;
+    int _drawCalls = 0;
+};
