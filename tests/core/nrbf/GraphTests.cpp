@@ -102,8 +102,8 @@ TEST(NrbfGraph, RefusesHostileStreams) {
          "proportion"},
         {Stream(Bytes(ArraySingleObject, 1, 2, ObjectNullMultiple, 3)), "does not fit"},
         {Stream(Bytes(ArraySingleObject, 1, 1, MemberReference, 1)), "cycle"},
-        {Stream(NestedInPlace(100'000)), "too deeply"},
-        {Stream(Chain(100'000, 1)), "too deeply"},
+        {Stream(NestedInPlace(20'000)), "too deeply"},
+        {Stream(Chain(20'000, 1)), "too deeply"},
         {Stream(Chain(100, 2)), "share too much"},
     };
     for (const auto& hostile : cases) {
