@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/board/items/BaseItemScript.h"
+
+/// A template that stands for a real item, chosen only when an item is made from it.
+class DummyItem : public BaseItemScript {
+public:
+    /// The template it stands for now, or null.
+    virtual BaseItemScript* GetRealItem() const = 0;
+    virtual std::vector<BaseItemScript*> GetPossibleItems() const = 0;
+
+    Sprite* Icon() const override;
+};
+
+/// Stands for a random one of its candidates, drawn anew each time.
+class RandomItemDummy : public DummyItem {
+public:
+    BaseItemScript* GetRealItem() const override;
+    std::vector<BaseItemScript*> GetPossibleItems() const override;
+
+    float chanceForAnyItem = 1;
+    std::vector<Ref<BaseItemScript>> possibleItems;
+};
+
+/// Stands for the key item that the player should chase next on the current level.
+class KeyItemDummy : public DummyItem {
+public:
+    BaseItemScript* GetRealItem() const override;
+    std::vector<BaseItemScript*> GetPossibleItems() const override;
+
+    /// How many steps further along the key item's chain.
+    int itemLevelSkips = 0;
+};
