@@ -10,6 +10,8 @@
 #include "engine/scene/FrameClock.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Ui.h"
+#include "platform/AudioOutput.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -62,8 +64,11 @@ void Engine::RunFrame(float seconds) {
 }
 
 void Engine::SetPaused(bool paused) {
-    if (std::exchange(_paused, paused) != paused)
-        _world->SendPause(paused);
+    if (std::exchange(_paused, paused) == paused)
+        return;
+    if (AudioOutput* audio = Platform::Audio())
+        audio->SetPaused(paused);
+    _world->SendPause(paused);
 }
 
 void Engine::SetFocused(bool focused) {
