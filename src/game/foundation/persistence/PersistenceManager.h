@@ -83,6 +83,7 @@ private:
     void WriteChanges();
     void WriteCopy(const std::string& file);
     void ReportFullStorage();
+    void ReplaceSave(const std::vector<std::pair<Path, std::string>>& files);
 
     std::shared_ptr<GameData> _data;
     OrderedMap<int, LoadedLevel> _levels;
@@ -92,5 +93,4 @@ private:
     bool _dirty = false;
     bool _didResetGameState = false;
     bool _reportedFullStorage = false;
-    std::string _lastSaveError;
 };

@@ -2,8 +2,6 @@
 
 #include "game/foundation/steps/ExecutionStep.h"
 
-#include <atomic>
-
 enum class ExecutionStepRunnerState { Ready, Executing, Finished };
 enum class ExecutionStartRunThread { MainThread, BackgroundThread };
 
@@ -58,7 +56,7 @@ private:
     virtual bool IsCompleted(const Kind&) const { return false; }
     virtual void Execute(Kind& step, ExecutionStepQueue& queue, StepMetadata& metadata) = 0;
 
-    std::atomic<ExecutionStepRunnerState> _state = ExecutionStepRunnerState::Ready;
+    ExecutionStepRunnerState _state = ExecutionStepRunnerState::Ready;
     Kind* _step = nullptr;
     ExecutionStepQueue* _executionStepQueue = nullptr;
     std::shared_ptr<StepMetadata> _metadata;

@@ -5,7 +5,7 @@
 #include <string>
 
 class SceneObject;
-class ScrollRect;
+class ScrollView;
 
 namespace TransformUtil {
 
@@ -14,9 +14,9 @@ void DestroyChildren(SceneObject& parent);
 void DestroyChildrenImmediate(SceneObject& parent);
 
 /// Where the top left corner of one widget is from that of another, in the units of `parent`.
-Vector2 GetOffsetFromTopLeft(const SceneObject& parent, const SceneObject& child);
+Vector2 GetOffsetFromTopLeft(SceneObject& parent, SceneObject& child);
 /// Brings `target` to the top left of the viewport, `spacing` from the edges, as far as the range allows.
-void ScrollTo(ScrollRect& scrollRect, const SceneObject& target, float spacing);
+void ScrollTo(ScrollView& scrollView, SceneObject& target, float spacing);
 
 /// "Level/Board/Bubble/".
 std::string GetScenePath(const SceneObject& object);
