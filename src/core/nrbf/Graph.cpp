@@ -12,9 +12,10 @@ namespace {
 /// Measures a graph as the tree that it unfolds into, visiting each node once.
 class ShapeChecker {
 public:
-    void Check(const Node& root) {
+    size_t Check(const Node& root) {
         if (Measure(root, 1).bytes > FreeBytes + MaxGrowth * _ownBytes)
             throw SerializationException("The records share too much to be unfolded.");
+        return static_cast<size_t>(_ownBytes);
     }
 
 private:
@@ -111,8 +112,8 @@ const SlotType& Graph::Keep(const SlotType& type) {
     return Allocate<SlotType>(1)[0] = type;
 }
 
-void CheckShape(const Node& root) {
-    ShapeChecker().Check(root);
+size_t CheckShape(const Node& root) {
+    return ShapeChecker().Check(root);
 }
 
 } // namespace Nrbf

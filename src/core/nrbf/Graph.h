@@ -125,8 +125,8 @@ private:
 inline constexpr int MaxDepth = 128;
 
 /// Throws unless a recursive walk from the root is safe: no cycle, no deep nesting, and no sharing that makes the
-/// walk far larger than the graph.
-void CheckShape(const Node& root);
+/// walk far larger than the graph. Returns the bytes that the graph's slots and texts take.
+size_t CheckShape(const Node& root);
 
 /// Parses a stream into a graph that has passed `CheckShape`. Throws `SerializationException`.
 void ReadGraph(std::string_view bytes, Graph& graph);

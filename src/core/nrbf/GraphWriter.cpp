@@ -12,7 +12,8 @@ constexpr int32_t NoHeaders = -1;
 /// Writes breadth first: strings and value records stand in place, every other node follows its first reference.
 class GraphWriter {
 public:
-    std::string WriteStream(const Node& root) {
+    std::string WriteStream(const Node& root, size_t expectedSize) {
+        _bytes.reserve(expectedSize);
         Write(RecordType::Header, Identify(root).id, NoHeaders, MajorVersion, MinorVersion);
         _waiting.push_back({&root, _lastId});
         for (size_t i = 0; i < _waiting.size(); ++i)
@@ -189,8 +190,8 @@ private:
 } // namespace
 
 std::string WriteGraph(const Node& root) {
-    CheckShape(root);
-    return GraphWriter().WriteStream(root);
+    // A stream is a little smaller than its graph. Growing the buffer step by step would cost more than the writing.
+    return GraphWriter().WriteStream(root, CheckShape(root));
 }
 
 } // namespace Nrbf

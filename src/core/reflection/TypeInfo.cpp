@@ -5,6 +5,7 @@
 #include "core/text/Format.h"
 #include "core/text/Strings.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cxxabi.h>
 #include <deque>
