@@ -22,6 +22,11 @@ float Spring(const float& t) {
     return 1 - remaining * std::exp(-Damping * t) * std::cos(Stiffness * t * t);
 }
 
+/// GLM's own runs its first half backwards.
+float InOutBounce(const float& t) {
+    return t < 0.5f ? glm::bounceEaseIn(2 * t) / 2 : glm::bounceEaseInOut(t);
+}
+
 using Equation = float (*)(const float&);
 
 // clang-format off
@@ -34,7 +39,7 @@ constexpr Equation Equations[] = {
     glm::sineEaseIn<float>, glm::sineEaseOut<float>, glm::sineEaseInOut<float>,
     glm::exponentialEaseIn<float>, glm::exponentialEaseOut<float>, glm::exponentialEaseInOut<float>,
     glm::circularEaseIn<float>, glm::circularEaseOut<float>, glm::circularEaseInOut<float>,
-    glm::bounceEaseIn<float>, glm::bounceEaseOut<float>, glm::bounceEaseInOut<float>,
+    glm::bounceEaseIn<float>, glm::bounceEaseOut<float>, InOutBounce,
     glm::backEaseIn<float>, glm::backEaseOut<float>, glm::backEaseInOut<float>,
     glm::elasticEaseIn<float>, glm::elasticEaseOut<float>, glm::elasticEaseInOut<float>,
 };
