@@ -1,0 +1,132 @@
+#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Quality.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/SceneManager.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/GlContext.h"
+
+namespace {
+
+MATCHER_P(Shows, expected, "") {
+    *result_listener << "is " << arg.ToString();
+    return glm::distance(Vector3(arg.r, arg.g, arg.b), Vector3(expected.r, expected.g, expected.b)) < 0.05f;
+}
+
+class FrameRendererTest : public EngineTest {
+protected:
+    FrameRendererTest() {
+        RequireGlContext();
+        renderer.emplace();
+        Screen::SetSize(64, 64);
+    }
+
+    /// Looks along +z at the square from -2 to 2.
+    Camera& SpawnCamera() {
+        return Spawn<Camera>(R"({"position": [0, 0, -10], "Camera": {
+            "isMain": true, "clearColor": "#0000ff", "lens": {"orthographic": true, "orthographicSize": 2}}})");
+    }
+
+    MeshRenderer& SpawnQuad(Vector3 position, Color color, const char* material = "Materials/Unlit") {
+        MeshRenderer& quad = Spawn<MeshRenderer>(R"({"MeshRenderer": {"mesh": "Meshes/Quad"}})");
+        quad.Owner().SetPosition(position);
+        quad.color = color;
+        quad.SetMaterial(&Content::Load<Material>(material));
+        return quad;
+    }
+
+    Color ColorAt(Vector3 point) { return renderer->Capture().At(Vector2(Camera::Main()->WorldToScreenPoint(point))); }
+
+    std::optional<FrameRenderer> renderer;
+};
+
+TEST_F(FrameRendererTest, DrawsThingsWhereTheCameraSaysTheyAre) {
+    Camera& camera = SpawnCamera();
+    camera.lens.fieldOfView = 25;
+    MeshRenderer& quad = SpawnQuad({1, 1, 0}, Color::Red);
+    for (const bool orthographic : {true, false}) {
+        camera.lens.orthographic = orthographic;
+        EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::Red));
+        EXPECT_THAT(ColorAt({-1, 1, 0}), Shows(Color::Blue));
+        EXPECT_THAT(ColorAt({1, -1, 0}), Shows(Color::Blue));
+    }
+
+    Quality::SetCurrentIndex(0);
+    quad.Owner().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::Red)) << "mirrored, and without multisampling";
+}
+
+TEST_F(FrameRendererTest, SpritesSortAgainstMeshesAndOverlaysShowThrough) {
+    SpawnCamera();
+    Renderer& sprite = Spawn<Renderer>(R"({"SpriteRenderer": {"sprite": {"panel": {"color": "#00ff00"}}}})");
+    MeshRenderer& glass = SpawnQuad({0, 0, 1}, Color::Red.WithAlpha(0.5f), "Materials/Billboard");
+    EXPECT_THAT(ColorAt({}), Shows(Color::Green));
+    glass.Owner().SetPosition({0, 0, -1});
+    EXPECT_THAT(ColorAt({}), Shows(Color{0.5f, 0.5f, 0}));
+
+    SpawnQuad({0, 0, -2}, Color::White);
+    EXPECT_THAT(ColorAt({}), Shows(Color::White));
+    sprite.SetMaterial(&Content::Load<Material>("Materials/Overlay"));
+    EXPECT_THAT(ColorAt({}), Shows(Color::Green));
+}
+
+TEST_F(FrameRendererTest, AQuadShowsAWindowOfItsTexture) {
+    SpawnCamera();
+    MeshRenderer& quad = Spawn<MeshRenderer>(R"({"MeshRenderer": {"mesh": "Meshes/Quad", "material": {
+        "shader": "Unlit", "transparent": true,
+        "texture": {"layers": [{"shape": "Box", "color": "#ff0000", "size": 0.5, "offset": [0.25, 0.25]}]}}}})");
+    quad.uvRect = {0.5f, 0.5f, 0.5f, 0.5f};
+    EXPECT_THAT(ColorAt({}), Shows(Color::Red));
+    quad.uvRect = {0.5f, 0, 0.5f, 0.5f};
+    EXPECT_THAT(ColorAt({}), Shows(Color::Blue));
+}
+
+TEST_F(FrameRendererTest, AMaskFromASecondCameraDarkensThePicture) {
+    Camera& main = SpawnCamera();
+    main.clearColor = Color::White;
+    main.hiddenLayers = {"Shroud"};
+    SpawnQuad({1, 1, 0}, Color::Black).Owner().SetLayer(Layer("Shroud"));
+
+    auto mask = std::make_unique<RenderTexture>(Vector2Int(32, 32));
+    Camera& shroud = SpawnCamera();
+    shroud.layers = {"Shroud"};
+    shroud.clearColor = Color::White;
+    shroud.target = mask.get();
+
+    Material effect;
+    effect.shader = Shader::MultiplyMask;
+    effect.mask = mask.get();
+    effect.blend = 0.5f;
+    main.imageEffect = effect;
+
+    std::vector<Camera*> announced;
+    Camera::BeginRendering.Subscribe(&main, [&](Camera& camera) { announced.push_back(&camera); });
+    EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::Gray));
+    EXPECT_THAT(announced, testing::ElementsAre(&shroud, &main));
+    EXPECT_THAT(ColorAt({1, -1, 0}), Shows(Color::White));
+
+    mask.reset();
+    EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::White));
+}
+
+TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {
+    const auto drawIsland = [&] {
+        Screen::SetSize(320, 180);
+        SceneManager::Load("ToyIsland", SceneManager::LoadMode::Single);
+        RunFrames(15);
+        return renderer->Capture().pixels;
+    };
+    const std::vector<uint8_t> before = drawIsland();
+    const Color grass = ColorAt({3, 0, 4});
+    const Color sea = ColorAt({-2, 0, 3});
+    EXPECT_GT(grass.g, grass.b + 0.3f);
+    EXPECT_GT(sea.b, sea.r + 0.2f);
+    EXPECT_LT(renderer->DrawCalls(), 30);
+
+    RestartEngine();
+    EXPECT_TRUE(drawIsland() == before);
+}
+
+} // namespace
