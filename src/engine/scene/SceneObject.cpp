@@ -90,7 +90,12 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         _localRotation = parent ? glm::inverse(parent->Rotation()) * rotation : rotation;
         _localScale = parent ? Divide(scale, parent->WorldScale()) : scale;
     }
+    const Vector3 keptPosition = _localPosition;
+    const bool wasActive = _activeInHierarchy;
     World::Move(*this, parent, _scene);
+    // An anchored rectangle answers a new parent by going to its anchors there.
+    if (keep == Keep::World && wasActive)
+        SetLocalPosition(keptPosition);
 }
 
 bool SceneObject::IsUnder(const SceneObject& ancestor) const {

@@ -249,12 +249,15 @@ void RectTransform::Sync() const {
 
 void RectTransform::Attach() {
     SceneObject* parent = Owner().Parent();
-    _attached = true;
-    _parentObject = parent;
-    _slot.reset();
     const bool nested =
         parent && (parent->GetComponentInParent<RectTransform>() || parent->GetComponentInParent<Canvas>());
     _parentRect = nested ? &Of(*parent) : nullptr;
+    if (_parentRect)
+        _parentRect->Sync();
+
+    _attached = true;
+    _parentObject = parent;
+    _slot.reset();
     _anchorPoint = AnchorPoint();
     AdoptObjectPosition();
     Place();
@@ -284,8 +287,7 @@ void RectTransform::Place() {
         return;
     LayoutQueue::Add(*this);
     for (SceneObject* object : Owner().ChildrenView()) {
-        RectTransform* child = object->GetComponent<RectTransform>();
-        if (child && child->_attached) {
+        if (auto* child = object->GetComponent<RectTransform>()) {
             child->Sync();
             child->Place();
         }

@@ -8,7 +8,7 @@
 
 namespace {
 
-GameStatic<std::unordered_set<Widget*>> enabledWidgets;
+GameStatic<std::unordered_set<Ref<Widget>>> enabledWidgets;
 
 /// Sorts as objects are drawn: by canvas, then by the sibling indices from the root down.
 std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas) {
@@ -65,7 +65,7 @@ SceneObject* HitTest::TopmostAt(Vector2 screenPoint) {
     SceneObject* topmost = nullptr;
     std::vector<int> topmostOrder;
     for (const Widget* widget : enabledWidgets) {
-        if (!widget->TakesTaps() || !widget->Transform().ContainsScreenPoint(screenPoint))
+        if (!widget || !widget->TakesTaps() || !widget->Transform().ContainsScreenPoint(screenPoint))
             continue;
         SceneObject& object = widget->Owner();
         const Exposure exposure = Exposure::Of(object);

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/Image.h"
 
+#include "core/maths/Maths.h"
 #include "core/reflection/Describe.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -20,9 +21,13 @@ DESCRIBE(RawImage)
 
 namespace {
 
+/// How far a greyed panel fades towards white, so that it recedes.
+constexpr float GreyPallor = 0.4f;
+
 Color Greyed(Color color) {
     const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
-    return {luminance, luminance, luminance, color.a};
+    const float grey = Maths::Lerp(luminance, 1, GreyPallor);
+    return {grey, grey, grey, color.a};
 }
 
 PanelStyle Greyed(PanelStyle style) {
