@@ -16,7 +16,7 @@ struct ShadowShape {
     float spread;
     float squareness;
 };
-constexpr ShadowShape MeshShadow{1.35f, 0.6f};
+constexpr ShadowShape MeshShadow{1.4f, 0.3f};
 constexpr ShadowShape PictureShadow{1.0f, 0};
 /// A shadow has faded away when what casts it is this high.
 constexpr float ShadowReach = 4;

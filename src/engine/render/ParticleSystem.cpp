@@ -37,6 +37,9 @@ constexpr float PopIn = 0.15f;
 constexpr float FadeOut = 0.35f;
 /// Particles are drawn this much nearer than they are, so that the model they surround does not swallow them.
 constexpr float Pull = 0.8f;
+constexpr float FullTurn = 2 * Maths::Pi;
+/// Turning by this from one particle to the next spreads any number of them evenly, where chance would clump them.
+constexpr float GoldenAngle = 2.39996f;
 
 GameStatic<std::uint32_t> systemsCreated;
 
@@ -78,6 +81,7 @@ void ParticleSystem::Draw(QuadList& list, const CameraView& view) const {
 void ParticleSystem::OnCreated() {
     constexpr std::uint32_t Scatter = 0x9E3779B9;
     _dice = ++systemsCreated * Scatter;
+    _heading = Roll({0, FullTurn});
 }
 
 void ParticleSystem::OnEnabled() {
@@ -127,9 +131,10 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::Spawn(int count) {
     for (count = std::min(count, MostParticles - ParticleCount()); count > 0; --count) {
+        _heading = Maths::Repeat(_heading + GoldenAngle, FullTurn);
         const float scale = std::abs(Owner().WorldScale().x);
-        const Vector3 direction = Owner().Rotation() * RollDirection(spread);
-        const Vector3 offset = RollDirection({0, 180}) * radius;
+        const Vector3 direction = Owner().Rotation() * RollDirection(spread, _heading);
+        const Vector3 offset = RollDirection({0, 180}, Roll({0, FullTurn})) * radius;
         const Particle particle{.position = Owner().TransformPoint(offset * std::sqrt(Roll())),
                                 .velocity = direction * Roll(speed) * scale,
                                 .age = 0,
@@ -166,11 +171,10 @@ float ParticleSystem::Roll(Vector2 range) {
     return Maths::Lerp(range.x, range.y, static_cast<float>(_dice >> 8) / (1 << 24));
 }
 
-Vector3 ParticleSystem::RollDirection(Vector2 degreesFromUp) {
+Vector3 ParticleSystem::RollDirection(Vector2 degreesFromUp, float heading) {
     const float height = Roll(glm::cos(degreesFromUp * Maths::Deg2Rad));
-    const float around = Roll({0, 2 * Maths::Pi});
     const float outward = std::sqrt(std::max(0.0f, 1 - height * height));
-    return {std::sin(around) * outward, height, std::cos(around) * outward};
+    return {std::sin(heading) * outward, height, std::cos(heading) * outward};
 }
 
 template <class T>

@@ -75,7 +75,7 @@ private:
     void Advance(float seconds);
     bool HasPlayedOut() const;
     float Roll(Vector2 range = {0, 1});
-    Vector3 RollDirection(Vector2 degreesFromUp);
+    Vector3 RollDirection(Vector2 degreesFromUp, float heading);
     template <class T>
     T RollOne(const std::vector<T>& choices, T fallback);
 
@@ -86,5 +86,7 @@ private:
     float _elapsed = 0;
     /// The fraction of a particle that `rate` has yet to pay out.
     float _owed = 0;
+    /// The way the last particle flew, in radians round the up axis.
+    float _heading = 0;
     std::uint32_t _dice = 1;
 };

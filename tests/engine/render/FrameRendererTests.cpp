@@ -5,6 +5,7 @@
 #include "engine/render/Quality.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/widgets/Image.h"
 #include "support/engine/EngineTest.h"
 #include "support/engine/GlContext.h"
 
@@ -109,6 +110,21 @@ TEST_F(FrameRendererTest, AMaskFromASecondCameraDarkensThePicture) {
 
     mask.reset();
     EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::White));
+}
+
+TEST_F(FrameRendererTest, TheInterfaceShowsATextureOverTheWorldInTheFrameItIsDrawn) {
+    SpawnCamera().hiddenLayers = {"Showcase"};
+    SpawnQuad({1, 1, 0}, Color::Red).Owner().SetLayer(Layer("Showcase"));
+    RenderTexture texture({32, 32});
+    Camera& showcase = SpawnCamera();
+    showcase.clearColor = Color::Clear;
+    showcase.target = texture;
+    Spawn<RawImage>(R"({"Canvas": {}, "/Showcase": {"RectTransform": {"size": 720}, "RawImage": {}}})").texture =
+        texture;
+    RunFrames();
+
+    EXPECT_THAT(ColorAt({1, 1, 0}), Shows(Color::Red));
+    EXPECT_THAT(ColorAt({1, -1, 0}), Shows(Color::Blue));
 }
 
 TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {

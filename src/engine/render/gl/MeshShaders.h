@@ -19,12 +19,13 @@ uniform mat4 worldToClip;
 uniform vec3 toSun;
 uniform float lighting;
 
-out vec4 vColor;
+// Without centroid, multisampling reads colours from beyond the edges of thin triangles.
+centroid out vec4 vColor;
 out vec2 vUv;
 out vec2 vGround;
 flat out vec2 vStyle;
 
-const vec3 Shade = vec3(0.70, 0.70, 0.83);
+const vec3 Shade = vec3(0.76, 0.74, 0.84);
 const vec3 Sunlight = vec3(1.03, 1.01, 0.96);
 const vec3 Luma = vec3(0.299, 0.587, 0.114);
 
@@ -47,7 +48,7 @@ void main() {
 )";
 
 inline constexpr std::string_view Plain = R"(
-in vec4 vColor;
+centroid in vec4 vColor;
 out vec4 result;
 
 void main() {
@@ -56,7 +57,7 @@ void main() {
 )";
 
 inline constexpr std::string_view Textured = R"(
-in vec4 vColor;
+centroid in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vStyle;
 uniform sampler2D picture;
@@ -70,7 +71,7 @@ void main() {
 )";
 
 inline constexpr std::string_view Blob = R"(
-in vec4 vColor;
+centroid in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vStyle;
 out vec4 result;
@@ -85,7 +86,7 @@ void main() {
 )";
 
 inline constexpr std::string_view Water = R"(
-in vec4 vColor;
+centroid in vec4 vColor;
 in vec2 vGround;
 uniform float time;
 out vec4 result;
@@ -104,14 +105,14 @@ void main() {
     vec3 water = vColor.rgb + (swell.x + swell.y - 1.0) * vec3(0.030, 0.032, 0.014);
 
     // One wavelet in each cell of a staggered grid, each growing and fading in its own time.
-    vec2 grid = point * vec2(0.2, 0.3);
+    vec2 grid = point * vec2(0.25, 0.36);
     grid.x += floor(grid.y) * 0.37 + time * 0.015;
     vec2 cell = floor(grid);
     vec2 chance = fract(cell.yx * cell * 0.137 + cell.x * vec2(0.754, 0.318) + cell.y * vec2(0.569, 0.823));
     vec2 local = fract(grid) - 0.3 - chance * 0.4;
     vec2 motion = Wave(vec2(chance.x + chance.y * 3.0 + time * 0.11, local.x * 7.0 + time * 0.25));
-    float along = local.x * local.x * 60.0;
-    float thickness = (motion.x - 0.25 - along) * 0.045;
+    float along = local.x * local.x * 48.0;
+    float thickness = (motion.x - 0.15 - along) * 0.05;
     float fromCrest = abs(local.y + motion.y * 0.05);
     float crest = clamp((thickness - fromCrest) / fwidth(grid.y), 0.0, 1.0);
 
