@@ -59,6 +59,10 @@ IShell& Platform::Shell() {
     return PlatformServices::Find(&ServiceSet::shell, __func__);
 }
 
+IHttp& Platform::Http() {
+    return PlatformServices::Find(&ServiceSet::http, __func__);
+}
+
 AudioOutput* Platform::Audio() {
     for (const PlatformServices* scope = innermost; scope; scope = scope->_outer) {
         if (scope->_services.audio)

@@ -13,6 +13,8 @@
 
 class AudioOutput;
 
+class IHttp;
+
 /// The way to the device's services. Asking for one that no `PlatformServices` has installed throws.
 class Platform {
 public:
@@ -24,6 +26,7 @@ public:
     static IEnvironment& Environment();
     static INotifications& Notifications();
     static IShell& Shell();
+    static IHttp& Http();
     /// Null without a sound device.
     static AudioOutput* Audio();
 };
@@ -37,6 +40,7 @@ struct ServiceSet {
     std::shared_ptr<IEnvironment> environment;
     std::shared_ptr<INotifications> notifications;
     std::shared_ptr<IShell> shell;
+    std::shared_ptr<IHttp> http{};
     std::shared_ptr<AudioOutput> audio{};
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/CurlHttp.h"
 #include "support/fakes/FakeServices.h"
 #include "support/fakes/FaultyFileSystem.h"
 #include "support/fakes/ManualClock.h"
@@ -19,7 +20,7 @@ public:
           files(dataFolder.empty() ? _temporary.Path() : dataFolder),
           preferences(Borrow(files), DataFolder() / PreferenceStore::FileName),
           _services({Borrow(clock), Borrow(random), Borrow(files), Borrow(preferences), Borrow(device),
-                     Borrow(environment), Borrow(notifications), Borrow(shell)}) {}
+                     Borrow(environment), Borrow(notifications), Borrow(shell), Borrow(http)}) {}
 
     std::filesystem::path DataFolder() const { return files.PersistentFolder(); }
 
@@ -31,6 +32,8 @@ public:
     FakeEnvironment environment;
     RecordingNotifications notifications;
     RecordingShell shell;
+    /// The real client: tests talk to servers on the loopback address.
+    CurlHttp http;
 
 private:
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "core/text/Strings.h"
+#include "platform/desktop/CurlHttp.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/DiskFileSystem.h"
@@ -49,6 +50,7 @@ ServiceSet MakeServices(const std::filesystem::path& dataFolder, const DesktopOp
         .environment = std::make_shared<ProcessEnvironment>(),
         .notifications = std::make_shared<DesktopNotifications>(clock, presenter),
         .shell = std::make_shared<DesktopShell>(),
+        .http = std::make_shared<CurlHttp>(),
     };
 }
 

@@ -1,0 +1,22 @@
+#include "game/online/identity/VarkaUtil.h"
+
+#include "core/log/Log.h"
+#include "game/online/runtime/VarkaExceptions.h"
+#include "game/online/runtime/pipeline/WebService.h"
+
+bool VarkaUtil::IsHttpStatusCode2xx(int httpStatusCode) {
+    return httpStatusCode >= 200 && httpStatusCode <= 299;
+}
+
+bool VarkaUtil::IsHttpStatusCode2xx(const Varka::VarkaWebServiceResponse* response) {
+    return response && IsHttpStatusCode2xx(response->httpStatusCode);
+}
+
+void VarkaUtil::LogResponseError(std::string name, const Varka::VarkaWebServiceResponse* response,
+                                 const std::optional<std::string>& error) {
+    if (response)
+        name += Format(" [{0} {1}]", response->httpStatusCode, Varka::HttpStatusName(response->httpStatusCode));
+    if (error)
+        name += Format(" [Error: {0}]", *error);
+    Log::Error(name);
+}

@@ -1,0 +1,24 @@
+#include "game/online/runtime/auth/VarkaCredentials.h"
+
+#include "core/Exception.h"
+
+namespace Varka {
+
+ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string secretKey, std::string token)
+    : _accessKey(std::move(accessKey)), _secretKey(std::move(secretKey)), _token(std::move(token)) {
+    if (_accessKey.empty())
+        throw ArgumentNullException("accessKey");
+    if (_secretKey.empty())
+        throw ArgumentNullException("secretKey");
+}
+
+BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {
+    if (!accessKey.empty())
+        _credentials.emplace(std::move(accessKey), std::move(secretKey));
+}
+
+std::optional<ImmutableCredentials> AnonymousVarkaCredentials::GetCredentials() {
+    throw NotSupportedException("AnonymousVarkaCredentials do not support this operation");
+}
+
+} // namespace Varka

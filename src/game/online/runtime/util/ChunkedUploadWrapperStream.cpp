@@ -1,0 +1,84 @@
+#include "game/online/runtime/util/ChunkedUploadWrapperStream.h"
+
+#include "core/Exception.h"
+#include "core/crypto/Encoding.h"
+#include "core/text/Format.h"
+
+namespace Varka {
+namespace {
+
+constexpr std::string_view LineEnd = "\r\n";
+constexpr std::string_view ChunkSignatureHeader = ";chunk-signature=";
+constexpr int64_t SignatureLength = 64;
+
+} // namespace
+
+ChunkedUploadWrapperStream::ChunkedUploadWrapperStream(std::shared_ptr<Stream> stream, size_t wrappedStreamBufferSize,
+                                                       std::optional<Varka4SigningResult> headerSigningResult)
+    : WrapperStream(std::move(stream)),
+      _wrappedStreamBufferSize(wrappedStreamBufferSize),
+      _headerSigningResult(std::move(headerSigningResult)),
+      _inputBuffer(DefaultChunkSize, '\0') {
+    if (_wrappedStreamBufferSize == 0)
+        throw ArgumentOutOfRangeException("wrappedStreamBufferSize");
+    if (_headerSigningResult)
+        _previousChunkSignature = Encoding::ToHex(_headerSigningResult->signatureBytes);
+}
+
+int64_t ChunkedUploadWrapperStream::CalculateChunkHeaderLength(int64_t chunkDataSize) {
+    const int64_t framing = ToText(chunkDataSize, "X").size() + ChunkSignatureHeader.size() + 2 * LineEnd.size();
+    return framing + SignatureLength + chunkDataSize;
+}
+
+int64_t ChunkedUploadWrapperStream::ComputeChunkedContentLength(int64_t originalLength) {
+    if (originalLength < 0)
+        throw ArgumentOutOfRangeException("Expected 0 or greater value for originalLength.");
+    const int64_t fullChunks = originalLength / DefaultChunkSize;
+    const int64_t rest = originalLength % DefaultChunkSize;
+    return fullChunks * CalculateChunkHeaderLength(DefaultChunkSize) +
+           (rest > 0 ? CalculateChunkHeaderLength(rest) : 0) + CalculateChunkHeaderLength(0);
+}
+
+size_t ChunkedUploadWrapperStream::Read(std::span<char> buffer) {
+    if (_chunkPosition == _chunk.size() && !_isLastChunk)
+        FrameNextChunk();
+    const size_t count = _chunk.copy(buffer.data(), buffer.size(), _chunkPosition);
+    _chunkPosition += count;
+    return count;
+}
+
+std::optional<int64_t> ChunkedUploadWrapperStream::Length() const {
+    const std::optional<int64_t> length = WrapperStream::Length();
+    return length && _headerSigningResult ? std::optional(ComputeChunkedContentLength(*length)) : std::nullopt;
+}
+
+void ChunkedUploadWrapperStream::FrameNextChunk() {
+    const std::string_view data = FillInputBuffer();
+    _chunk.assign(ToText(data.size(), "X"));
+    if (_headerSigningResult) {
+        _previousChunkSignature = SignChunk(data);
+        _chunk.append(ChunkSignatureHeader).append(_previousChunkSignature);
+    }
+    _chunk.append(LineEnd).append(data).append(LineEnd);
+    _chunkPosition = 0;
+    _isLastChunk = data.empty();
+}
+
+std::string_view ChunkedUploadWrapperStream::FillInputBuffer() {
+    size_t filled = 0;
+    for (size_t count = 1; count > 0 && filled < _inputBuffer.size(); filled += count) {
+        const size_t wanted = std::min(_inputBuffer.size() - filled, _wrappedStreamBufferSize);
+        count = WrapperStream::Read({_inputBuffer.data() + filled, wanted});
+    }
+    return {_inputBuffer.data(), filled};
+}
+
+std::string ChunkedUploadWrapperStream::SignChunk(std::string_view data) const {
+    const std::string stringToSign =
+        Format("Varka4-HMAC-SHA256-PAYLOAD\n{0}\n{1}\n{2}\n{3}\n{4}", _headerSigningResult->ISO8601DateTime(),
+               _headerSigningResult->scope, _previousChunkSignature, Encoding::ToHex(Crypto::Sha256("")),
+               Encoding::ToHex(Crypto::Sha256(data)));
+    return Encoding::ToHex(Crypto::Hmac(Crypto::Algorithm::Sha256, _headerSigningResult->signingKey, stringToSign));
+}
+
+} // namespace Varka
