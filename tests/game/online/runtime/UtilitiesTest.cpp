@@ -1,0 +1,104 @@
+#include "game/online/runtime/BackendTest.h"
+
+#include "game/online/runtime/util/ChunkedUploadWrapperStream.h"
+#include "game/online/runtime/util/VarkaSDKUtils.h"
+
+using namespace Varka;
+using namespace Varka::VarkaSDKUtils;
+
+namespace {
+
+using UtilitiesTest = BackendTest;
+
+TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
+    ParameterCollection parameters;
+    parameters.Set("b", "x y");
+    parameters.SetList("a", {"1", "2"});
+    parameters.Set("c", std::nullopt);
+    const Uri base("https://host/base"), objectStore("https://bucket.objstore.na-east-1.example/base");
+
+    const std::pair<std::string, std::string> cases[] = {
+        {UrlEncode("a b~é/:", false), "a%20b~%C3%A9%2F%3A"},
+        {UrlEncode(1738, "/a:b~", true), "/a:b%7E"},
+        {ProtectEncodedSlashUrlEncode("a%2fb c%", true), "a%2Fb%20c%25"},
+        {ResolveResourcePath("/a/b", {}), "/a/b"},
+        {CanonicalizeResourcePath(base, "x y"), "/base/x%20y"},
+        {CanonicalizeResourcePath(base, "x y", true), "/base/x%2520y"},
+        {CanonicalizeResourcePath(base, "/{Id}", true, {{"{Id}", "a/b"}}, 2), "/base/a%252Fb"},
+        {CanonicalizeResourcePath(objectStore, "x y", true), "/base/x%20y"},
+        {CanonicalizeResourcePath(Uri("https://host"), ""), "/"},
+        {GetParametersAsString(parameters), "a=1&a=2&b=x%20y"},
+        {CalculateStringToSignV2(parameters, "https://Host:8443"), "POST\nhost\n/\na=1&a=2&b=x%20y"},
+        {CalculateStringToSignV2({}, "https://host/p"), "POST\nhost\n/p"},
+        {DetermineService("https://queue.example"), "mq"},
+        {DetermineService("svc-fips.example"), "svc"},
+        {CompressSpaces("  a \t\u00A0b "), " a b "},
+        {GetExtension("a.tar.gz") + GetExtension("dir.x/file") + GetExtension("name."), ".gz"},
+        {ToHex(HexStringToBytes("0aFF"), true), "0aff"},
+    };
+    for (const auto& [actual, expected] : cases)
+        EXPECT_EQ(actual, expected);
+
+    const std::map<std::string, std::optional<std::string>> query = {{"a", "1"}, {"b", std::nullopt}, {"c", "x=y"}};
+    EXPECT_EQ(ParseQueryParameters("/p?a=0&a=1&b&&c=x=y"), query);
+    for (const char* text : {"host/path", "http://", "http://user@host", "http://host:port", "http://ho st"})
+        EXPECT_FALSE(Uri::TryParse(text)) << text;
+}
+
+TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
+    EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(2.5)), 2);
+    EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(3.5)), 4);
+    EXPECT_EQ(ConvertToUnixEpochMilliSeconds(DateTime::UnixEpoch.AddSeconds(1.5)), 1.5);
+    EXPECT_THROW(ConvertToUnixEpochSeconds(DateTime::Utc(2040, 1, 1)), OverflowException);
+
+    platform.clock.SetUtcOffset(TimeSpan::FromHours(1));
+    EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime(1970, 1, 1, 2)), 3600);
+    EXPECT_EQ(GetFormattedTimestampRFC822(5), "Wed, 01 May 2024 12:05:00 GMT");
+}
+
+TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
+    const Varka4SigningResult headers{.signedAt = DateTime::Utc(2024, 3, 5, 9, 4, 5),
+                                      .scope = "scope",
+                                      .signingKey = "key",
+                                      .signatureBytes = "\x0A\xFF"};
+    const auto chunked = [](std::string body, std::optional<Varka4SigningResult> result) {
+        return ChunkedUploadWrapperStream(std::make_shared<MemoryStream>(std::move(body)), 4096, std::move(result));
+    };
+
+    // Worked out with Python's hmac module.
+    EXPECT_EQ(chunked("hello world", headers).ReadToEnd(),
+              "B;chunk-signature=d206fc6552bc65b3afb58965307fd0ffc7300eebadbc4d443c2fdae160598c3d\r\nhello world\r\n"
+              "0;chunk-signature=f8365034a8a5b070b1e593012953502a81a383adf70f9c4cee87be2f6e37c1b2\r\n\r\n");
+    EXPECT_EQ(chunked("", std::nullopt).ReadToEnd(), "0\r\n\r\n");
+
+    for (const auto& [size, framed] :
+         {std::pair(0, 86), {100, 273}, {81'920, 82'096}, {81'921, 82'183}, {200'000, 200'355}}) {
+        ChunkedUploadWrapperStream stream = chunked(std::string(size, 'x'), headers);
+        EXPECT_EQ(stream.Length(), framed);
+        EXPECT_EQ(std::ssize(stream.ReadToEnd()), framed);
+    }
+}
+
+TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
+    server.Mount("PUT", "/echo", [](const ServedRequest& request) {
+        return HttpResponse{200, {}, request.Header("X-Ttl") + request.body};
+    });
+    EXPECT_EQ(ExecuteHttpRequest(Uri(server.Url() + "/echo"), "PUT", "!", {.headers = {{"X-Ttl", "60"}}}), "60!");
+    EXPECT_EQ(Failure<HttpErrorResponseException>([&] { DownloadStringContent(Uri(server.Url())); }).response.status,
+              404);
+}
+
+TEST_F(UtilitiesTest, AChildProcessIsDrainedOnBothPipesAndKilledAtQuit) {
+    const ProcessExecutionResult result =
+        RunProcess({"sh", {"-c", "head -c 200000 /dev/zero >&2; echo \"$0\"; exit 3", "$HOME"}});
+    EXPECT_EQ(result.exitCode, 3);
+    EXPECT_EQ(result.standardOutput, "$HOME\n");
+    EXPECT_EQ(result.standardError.size(), 200'000u);
+    EXPECT_THROW(RunProcess({"/no/such/program"}), IOException);
+
+    const Task<ProcessExecutionResult> endless = RunProcessAsync({"sleep", {"1000"}});
+    Workers::CancelAndJoin();
+    EXPECT_TRUE(endless.IsCanceled());
+}
+
+} // namespace
