@@ -45,8 +45,11 @@ public:
 
 private:
     Routine LoadScene(SceneManifestEntry* scene, bool transition);
+    Routine PlayInterstitial();
+    Routine ChangeScene(SceneManifestEntry* scene, bool transition);
     Routine LeaveCurrentScene();
-    Routine EnterScene(SceneManifestEntry* scene, bool transition);
+    Routine UnloadCurrentScene();
+    Routine EnterLevel(Ref<GameLevel> level, bool transition);
 
     bool _isTransitioning = false;
     SceneManifestEntry* _currentScene = nullptr;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/SceneManager.h"
+#include "game/menus/DefaultMenu.h"
+
+class Image;
+class Text;
+
+/// The loading screen.
+class SceneEnteringMenu : public DefaultMenu {
+public:
+    /// Shows the text, and the operation's progress on the bar.
+    void ShowLoadingScreen(const AsyncOperation& operation, const std::string& text);
+    /// Shows the text without the bar.
+    void ShowLoadingScreen(const std::string& text);
+    void IntermediateAction() { OnIntermediate.Raise(); }
+
+    /// It stays as it is, whatever opens over it.
+    void SetMenuToBeVisible(bool /*visible*/) override {}
+
+    Event<> OnIntermediate;
+
+    Ref<Image> loadingBar;
+    Ref<Text> loadingText;
+
+protected:
+    void OnUpdate() override;
+
+private:
+    void Show(const std::string& text, bool withBar);
+
+    std::optional<AsyncOperation> _operation;
+};
