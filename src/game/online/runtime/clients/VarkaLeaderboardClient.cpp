@@ -6,14 +6,14 @@
 namespace Varka {
 namespace {
 
-struct LeaderboardService {
+struct Service {
     using Error = VarkaLeaderboardException;
     static constexpr const char* Name = "Varka.Leaderboard";
     static constexpr const char* Version = "2020-09-12";
 };
 
 template <typename Request, typename Response>
-using Operation = JsonOperation<LeaderboardService, Request, Response>;
+using Operation = JsonOperation<Service, Request, Response>;
 
 const Operation<GetEntriesByIdRequest, GetEntriesByIdResponse> GetEntriesByIdOperation("/leaderboard/getEntriesById");
 const Operation<GetEntriesByRankRangeRequest, GetEntriesByRankRangeResponse>
@@ -29,7 +29,7 @@ VarkaLeaderboardConfig ConfigFor(std::string serverVersion, std::string appId) {
 } // namespace
 
 VarkaLeaderboardConfig::VarkaLeaderboardConfig() {
-    serviceVersion = LeaderboardService::Version;
+    serviceVersion = Service::Version;
     userAgent = VarkaSDKUtils::BuildUserAgentString("1.0.1.0");
     regionEndpointServiceName = "leaderboard";
     authenticationServiceName = "leaderboard";

@@ -6,14 +6,14 @@
 namespace Varka {
 namespace {
 
-struct UserIDService {
+struct Service {
     using Error = VarkaUserIDException;
     static constexpr const char* Name = "Varka.UserID";
     static constexpr const char* Version = "2020-10-10";
 };
 
 template <typename Request, typename Response>
-using Operation = JsonOperation<UserIDService, Request, Response>;
+using Operation = JsonOperation<Service, Request, Response>;
 
 const Operation<ChangePasswordRequest, ChangePasswordResponse> ChangePasswordOperation("/userid/email/password/change");
 const Operation<CheckLoginTypeRequest, CheckLoginTypeResponse> CheckLoginTypeOperation("/userid/getLogin");
@@ -36,7 +36,7 @@ VarkaUserIDConfig ConfigFor(std::string serverVersion, std::string appId) {
 } // namespace
 
 VarkaUserIDConfig::VarkaUserIDConfig() {
-    serviceVersion = UserIDService::Version;
+    serviceVersion = Service::Version;
     userAgent = VarkaSDKUtils::BuildUserAgentString("1.0.3.0");
     regionEndpointServiceName = "userid";
     authenticationServiceName = "userid";
