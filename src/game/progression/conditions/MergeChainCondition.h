@@ -1,0 +1,43 @@
+#pragma once
+
+#include "game/progression/conditions/PersistedTutorialCondition.h"
+
+class ObtainingAndUsageInfo;
+
+struct MergeChainState {
+    int amount = 0;
+};
+
+/// Have enough of a chain's last item, or of the items to merge it from.
+class MergeChainCondition : public PersistedTutorialCondition<MergeChainState> {
+public:
+    /// How many of `lastItem` the player has and, with `entireChain`, could merge from what is on the board while
+    /// holding back `extraLevel1Items` of the chain's first item.
+    static int GetMergeableCount(const BaseItemScript& lastItem, bool checkStorage, bool entireChain,
+                                 int extraLevel1Items);
+    /// How many of the item at `index` the items before it would make. Negative if too many are held back.
+    static int PossibleMergeCount(const std::vector<Ref<BaseItemScript>>& mergeChain, int index, int extraLevel1Items);
+
+    const Ref<ObtainingAndUsageInfo>& ObtainInfo() const;
+    int Progress() override { return TutorialCondition::Progress(); }
+
+    Ref<BaseItemScript> lastItemInChain;
+    int requiredAmount = 1;
+    bool allowEntireChain = false;
+    bool alsoCheckInStorage = true;
+    std::string arrowTag = R"(<sprite="MiscIconsAtlas" name="Arrow" color=#AAAAAA>)";
+
+protected:
+    int& Counter() const override { return InternalState().amount; }
+    void StartListening() override;
+    bool IsMet() const override { return Counter() >= requiredAmount; }
+    std::string DefaultDescription() const override;
+    Sprite* DefaultIcon() const override;
+    BaseItemScript* DefaultItemToFocus() const override;
+
+    void OnDisabled() override;
+
+private:
+    void OnItemUpdated(const BaseItemScript& item);
+    void Recount();
+};

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "core/containers/OrderedMap.h"
+#include "game/foundation/persistence/PersistedObject.h"
+
+class BaseItemScript;
+class IQuestStep;
+class Sprite;
+class TutorialCondition;
+
+enum class QuestCategory { Story, Bonus, Event };
+
+struct QuestState {
+    /// The number of steps once the quest is completed.
+    int currentStep = 0;
+    /// Tutorial steps that were passed over unfinished and are still polled.
+    std::vector<int> fallThroughSteps;
+    int completedConditions = 0;
+    /// The records of the persisted conditions, by their `ID`.
+    OrderedMap<std::string, Value> stepData;
+};
+
+/// A row of steps, its active children, that the player passes one after another to earn a reward.
+class Quest : public PersistedObjectBase<QuestState> {
+public:
+    static constexpr int NoStep = -1;
+
+    /// Collects the steps and numbers their names.
+    virtual void Initialize();
+
+    const std::string& Name() const { return Owner().Name(); }
+    const std::vector<Ref<IQuestStep>>& Steps() const { return _steps; }
+    int StepCount() const { return static_cast<int>(_steps.size()); }
+    int CurrentStep() const { return InternalState().currentStep; }
+    bool IsCompleted() const { return CurrentStep() >= StepCount(); }
+
+    /// The step at that index if it is a condition that the player sees, or null.
+    TutorialCondition* VisibleConditionAt(int index) const;
+    /// The index of the visible condition to meet next, or `NoStep`.
+    int GetNextCondition() const;
+    int CompletedConditions() const { return InternalState().completedConditions; }
+    int TotalConditions() const { return _totalConditions; }
+
+    /// Only ever moves forward.
+    void SkipToStep(int stepToSkipTo);
+    void CheckCompleted();
+    /// Hands the rewards to the celebration window and starts the follow-ups.
+    void Collect();
+    void ShowPopup();
+    /// Replaces it by a fresh copy of the same quest.
+    void CancelAndReassign();
+
+    std::string ID() const override { return Name(); }
+    PersistedObjectRegistrationMode RegistrationMode() const override;
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void LoadDefaultState() override;
+    void NotifyStateChanged() override;
+
+    /// With the index of the step just passed.
+    Event<Quest&, int> CompletedStep;
+    Event<Quest&> Completed;
+    Event<Quest&> Collected;
+    Event<Quest&> Cancelled;
+
+    /// "New Quest!" pops up when this step becomes the current one; never if it is negative.
+    int showPopupStep = 0;
+    std::vector<Ref<BaseItemScript>> itemRewards;
+    std::vector<int> itemRewardCounts;
+    int goldReward = 0;
+    int energyReward = 0;
+    int gemsReward = 0;
+    int expReward = 0;
+    Sprite* icon = nullptr;
+    /// Shown in place of the icon.
+    Ref<BaseItemScript> questGiver;
+    std::string displayName;
+    std::string description;
+    std::vector<Ref<Quest>> questsOnComplete;
+    /// Higher comes first in the windows.
+    int uiPriority = 0;
+    QuestCategory category = QuestCategory::Story;
+    /// In no window. It collects itself, and grants nothing.
+    bool invisible = false;
+    /// Conditions ahead of the current one are checked too.
+    bool canSkipConditionSteps = true;
+
+protected:
+    virtual bool DestroyOnCollect() const { return true; }
+
+    void OnCreated() override;
+    void OnDisabled() override;
+
+private:
+    void OnUpdate() override;
+
+    TutorialCondition* ConditionAt(int index) const;
+    void PollCurrentStep();
+    void PollFallThroughSteps();
+    void CheckConditionsAhead();
+    void PassCurrentStep();
+    void ShowRewards() const;
+    void StoreStepRecords();
+
+    std::vector<Ref<IQuestStep>> _steps;
+    std::vector<Ref<IPersistedObject>> _persistedSteps;
+    int _totalConditions = 0;
+};

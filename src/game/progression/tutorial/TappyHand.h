@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/progression/tutorial/Pulse.h"
+
+class BaseItemScript;
+class WorldText;
+
+/// A pulsing hand that hangs itself on the nearest free board item of a kind.
+class TappyHand : public Component {
+public:
+    void SetText(const std::string& text);
+    const Ref<BaseItemScript>& Attached() const { return _attached; }
+
+    /// Below 0 it attaches to nothing.
+    int itemIdToAttachTo = -1;
+    Ref<SceneObject> arrowToPulse;
+    /// Half a period, in seconds.
+    float pulseSpeed = 1;
+    float pulseScaleAmount = 1.15f;
+    /// It goes when its item is selected.
+    bool removeOnTap = true;
+    bool removeIfNoItem = true;
+    Ref<WorldText> textObject;
+
+protected:
+    void OnStart() override;
+
+    void AttachTo(BaseItemScript& item);
+    bool WasTappedAway() const;
+
+private:
+    void OnUpdate() override;
+
+    Ref<BaseItemScript> _attached;
+    Pulse _pulse;
+    float _pulseScaleBase = 1;
+};
