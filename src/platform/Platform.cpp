@@ -19,11 +19,18 @@ PlatformServices::~PlatformServices() {
 }
 
 template <class Service>
-Service& PlatformServices::Find(std::shared_ptr<Service> ServiceSet::*member, const char* name) {
+Service* PlatformServices::TryFind(std::shared_ptr<Service> ServiceSet::*member) {
     for (const PlatformServices* scope = innermost; scope; scope = scope->_outer) {
         if (const auto& service = scope->_services.*member)
-            return *service;
+            return service.get();
     }
+    return nullptr;
+}
+
+template <class Service>
+Service& PlatformServices::Find(std::shared_ptr<Service> ServiceSet::*member, const char* name) {
+    if (Service* service = TryFind(member))
+        return *service;
     throw InvalidOperationException(Format("Platform::{0}() was used before a platform was installed.", name));
 }
 
@@ -64,9 +71,21 @@ IHttp& Platform::Http() {
 }
 
 AudioOutput* Platform::Audio() {
-    for (const PlatformServices* scope = innermost; scope; scope = scope->_outer) {
-        if (scope->_services.audio)
-            return scope->_services.audio.get();
-    }
-    return nullptr;
+    return PlatformServices::TryFind(&ServiceSet::audio);
+}
+
+ICrashReports* Platform::CrashReports() {
+    return PlatformServices::TryFind(&ServiceSet::crashReports);
+}
+
+IAttribution* Platform::Attribution() {
+    return PlatformServices::TryFind(&ServiceSet::attribution);
+}
+
+ITrackingAuthorization* Platform::TrackingAuthorization() {
+    return PlatformServices::TryFind(&ServiceSet::trackingAuthorization);
+}
+
+IAdNetwork* Platform::AdNetwork() {
+    return PlatformServices::TryFind(&ServiceSet::adNetwork);
 }

@@ -13,7 +13,11 @@
 
 class AudioOutput;
 
+class IAdNetwork;
+class IAttribution;
+class ICrashReports;
 class IHttp;
+class ITrackingAuthorization;
 
 /// The way to the device's services. Asking for one that no `PlatformServices` has installed throws.
 class Platform {
@@ -29,6 +33,12 @@ public:
     static IHttp& Http();
     /// Null without a sound device.
     static AudioOutput* Audio();
+
+    // Outside services. The game plays on without them, so each is null when it is absent.
+    static ICrashReports* CrashReports();
+    static IAttribution* Attribution();
+    static ITrackingAuthorization* TrackingAuthorization();
+    static IAdNetwork* AdNetwork();
 };
 
 struct ServiceSet {
@@ -42,6 +52,10 @@ struct ServiceSet {
     std::shared_ptr<IShell> shell;
     std::shared_ptr<IHttp> http{};
     std::shared_ptr<AudioOutput> audio{};
+    std::shared_ptr<ICrashReports> crashReports{};
+    std::shared_ptr<IAttribution> attribution{};
+    std::shared_ptr<ITrackingAuthorization> trackingAuthorization{};
+    std::shared_ptr<IAdNetwork> adNetwork{};
 };
 
 /// Installs services for as long as it lives. Scopes nest, and what an inner one leaves empty stays as it was:
@@ -56,6 +70,8 @@ public:
 private:
     friend class Platform;
 
+    template <class Service>
+    static Service* TryFind(std::shared_ptr<Service> ServiceSet::*member);
     template <class Service>
     static Service& Find(std::shared_ptr<Service> ServiceSet::*member, const char* name);
 

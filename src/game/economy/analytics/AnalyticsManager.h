@@ -1,0 +1,25 @@
+#pragma once
+
+#include "game/economy/analytics/AnalyticsEvent.h"
+#include "game/foundation/persistence/PersistedObject.h"
+
+class AnalyticsEventService;
+
+struct AnalyticsManagerState {
+    std::vector<std::shared_ptr<AnalyticsEvent>> events;
+};
+
+/// Sets up the analytics client, and saves the records that it has not delivered yet.
+class AnalyticsManager : public PersistedManager<AnalyticsManagerState>, public IAnalyticsEventServiceStorage {
+public:
+    AnalyticsEventService* EventService() const { return _eventService; }
+
+    void Initialize() override;
+
+    const std::vector<std::shared_ptr<AnalyticsEvent>>& GetUnacknowledgedEvents() const override;
+    void AddUnacknowledgedEvent(std::shared_ptr<AnalyticsEvent> event) override;
+    void RemoveUnacknowledgedEvent(const AnalyticsEvent& event) override;
+
+private:
+    Ref<AnalyticsEventService> _eventService;
+};

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "core/maths/Vectors.h"
+#include "core/time/DateTime.h"
+#include "game/foundation/persistence/PersistedObject.h"
+#include "game/progression/stats/StatRef.h"
+
+struct EnergyManagerState {
+    int currentEnergy = 0;
+    /// Game time.
+    DateTime nextGainTime;
+};
+
+/// The player's energy, which comes back with time up to a maximum. Spending and granting know no limits.
+class EnergyManager : public PersistedManager<EnergyManagerState> {
+public:
+    int CurrentEnergy() const { return InternalState().currentEnergy; }
+    void SetCurrentEnergy(int energy);
+    void AddEnergy(int amount);
+    void ConsumeEnergy(int amount);
+
+    int ActualMaxEnergy() const;
+    TimeSpan ActualEnergyGainTime() const;
+    int SecondsPerEnergyGain() const;
+    TimeSpan TimeUntilFull() const;
+    /// The countdown to the next gain; empty once that is due.
+    const std::string& GetFormattedTimeRemaining();
+    void DEBUG_AddTimeToEnergyGain(int seconds);
+
+    void Initialize() override;
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void LoadDefaultState() override;
+
+    /// The old count and the new one.
+    Event<int, int> EnergyChanged;
+
+    StatRef maxEnergy = StatRef::WithConst(80);
+    int energyGainPerTick = 1;
+    Vector3Int energyGainHMS{0, 5, 0};
+    /// Divides the gain interval.
+    StatRef energyGainSpeed = StatRef::WithConst(1);
+
+private:
+    void OnUpdate() override;
+
+    TimeSpan _energyGainTimeSpan;
+    int _prevTotalSeconds = -1;
+    std::string _cachedTimeRemaining;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class BaseItemScript;
+class Text;
+
+/// The HUD's energy meter, with its countdown and its out-of-energy popup.
+class EnergyReadout : public Component {
+public:
+    /// Also leads to an energy item in the shop, if the player can pay for one.
+    void ShowOutOfEnergy();
+
+    Ref<Text> energyTextReadout;
+    Ref<Text> energyTimerReadout;
+    Ref<SceneObject> energyTimerGo;
+    Ref<SceneObject> outOfEnergyPopup;
+    /// Items that restore energy, the preferred one first.
+    std::vector<Ref<BaseItemScript>> energyPrefabs;
+
+private:
+    void OnUpdate() override;
+};

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "core/maths/Vectors.h"
+#include "core/time/TimeSpan.h"
+#include "game/foundation/persistence/PersistedObject.h"
+
+struct CurrencyManagerState {
+    int goldAmount = 0;
+    int dustAmount = 0;
+    int gemsAmount = 0;
+};
+
+/// The player's wallet. No balance goes below zero.
+class CurrencyManager : public PersistedManager<CurrencyManagerState> {
+public:
+    int GoldAmount() const { return InternalState().goldAmount; }
+    int DustAmount() const { return InternalState().dustAmount; }
+    int GemsAmount() const { return InternalState().gemsAmount; }
+    void SetGoldAmount(int amount);
+    void SetDustAmount(int amount);
+    void SetGemsAmount(int amount);
+    // A negative amount takes away.
+    void AddGold(int amount);
+    void AddDust(int amount);
+    void AddGems(int amount);
+
+    /// With less than this left, finishing a timer is free.
+    TimeSpan FreeExpditeTime() const;
+    /// The gems that finish a timer now.
+    int GetExpediteCost(TimeSpan timeRemaining) const;
+
+    /// Real money spent in the store. It is a preference, and so not part of the save.
+    int TotalCentsSpent() const;
+    void SetTotalCentsSpent(int cents);
+
+    void Initialize() override;
+    void LoadDefaultState() override;
+
+    float gemsToGold = 10;
+    int startingGems = 100;
+    Vector3Int freeExpediteTimeHMS{0, 0, 30};
+    /// Ascending upper bounds; the last bucket has none in effect.
+    std::vector<Vector3Int> expediteTimeCostBuckets;
+    /// Gems for each minute inside the bucket at the same position.
+    std::vector<float> expediteTimeCosts;
+
+private:
+    void SetBalance(int& balance, int64_t amount);
+
+    std::vector<TimeSpan> _expediteTimeSpans;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/object/Ref.h"
+
+#include <string>
+#include <vector>
+
+class BaseItemScript;
+class Sprite;
+
+enum class CostType { Gold = 0, Gems = 1, Energy = 3, Items = 4, IAP = 2, AdVideo = 6, None = 5 };
+
+/// A price. To pay one: test `CanAfford`, then `SubtractCurrency` and `LogSpent`. A store or video price is never
+/// deducted: the caller starts a purchase or shows a video instead.
+struct StoreCost {
+    /// The product id as this store knows it.
+    std::string SKUCost() const;
+    bool CanAfford() const;
+    /// Null for a store price and for a free one.
+    Sprite* Icon() const;
+    /// With `icon`, an inline sprite comes before the amount.
+    std::string ToString(bool icon) const;
+    std::string ToString() const { return ToString(false); }
+
+    void SubtractCurrency() const;
+    void LogSpent(const std::string& source, const std::string& description) const;
+
+    CostType costType = CostType::Gold;
+    /// The amount of currency, or the number of items.
+    int currencyCost = 0;
+    std::string skuCost{};
+    Ref<BaseItemScript> itemCost{};
+};
+
+/// Several prices that are paid together, in order.
+struct MultiStoreCost {
+    bool CanAfford() const;
+    /// The first price, or a free one if there is none.
+    StoreCost MainCost() const;
+
+    void SubtractCurrency() const;
+    void LogSpent(const std::string& source, const std::string& description) const;
+
+    std::vector<StoreCost> costs;
+};
