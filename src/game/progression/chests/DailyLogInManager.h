@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/foundation/IManager.h"
+
+class BaseItemScript;
+
+/// The daily chest's timer and its cycle of days. Only played time counts, and nothing is saved.
+class DailyLogInManager : public Component, public IManager {
+public:
+    void Initialize() override {}
+
+    /// Whether the tutorial has come far enough for the chest to show and its timer to run.
+    bool IsAvailable() const;
+    bool ReadyToCollect() const;
+    /// Days count from 1. Null outside the cycle.
+    BaseItemScript* GetRewardForDay(int day) const;
+    BaseItemScript* GetRewardForToday() const { return GetRewardForDay(collectedDays + 1); }
+    int GetMaximumDaysToCollect() const { return static_cast<int>(DailyRewardItems.size()); }
+    double GetSecondsSinceCollection() const { return secondsSinceCollection; }
+    float GetCollectionIntervalSeconds() const { return maxSecondsSinceCollection; }
+    int DailyLogInsCollected() const { return collectedDays; }
+    void CollectDayReward();
+
+    float maxSecondsSinceCollection = 72000;
+    int tutorialStepCutoff = 21;
+    std::vector<Ref<BaseItemScript>> DailyRewardItems;
+
+    double secondsSinceCollection = 0;
+    int collectedDays = 0;
+
+private:
+    void OnUpdate() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/foundation/persistence/PersistedObject.h"
+
+struct PlayerLevelManagerState {
+    int currentLevel = 1;
+    /// Gathered inside the current level.
+    int currentExperience = 0;
+};
+
+/// The player's level, the experience towards the next one, and what each level pays.
+class PlayerLevelManager : public PersistedManager<PlayerLevelManagerState> {
+public:
+    int CurrentLevel() const { return InternalState().currentLevel; }
+    int CurrentExperience() const { return InternalState().currentExperience; }
+    int ExpToNextLevel() const;
+    /// Climbs as many levels as it pays for.
+    void GainExp(int expValue);
+
+    int CoinsFromLevelUp(int previousLevel) const;
+    int EnergyFromLevelUp(int previousLevel) const;
+    int GemsFromLevelUp(int /*previousLevel*/) const { return 0; }
+
+    /// Once for each level.
+    Event<> LeveledUp;
+    Event<int> ExpGained;
+
+    // For leaving level 1, level 2 and so on. The last entry serves every higher level.
+    std::vector<int> levelExpCosts{30, 45, 60, 120, 150, 200, 250, 300, 350, 400, 450};
+    std::vector<int> levelEnergyReward{5, 10, 15, 20, 30, 40, 50};
+    /// For each result of a merge.
+    int expPerMerge = 3;
+};

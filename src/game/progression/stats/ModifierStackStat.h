@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/progression/stats/StatRef.h"
+
+class StatModifier;
+
+/// A base value folded through modifiers, in order. It announces changes of their counts only.
+class ModifierStackStat : public CachedValueStat {
+public:
+    float ComputedValueNonCached() const override;
+    const std::string& DisplayName() const { return displayName; }
+    bool IsPercent() const { return isPercent; }
+
+    StatRef baseValue;
+    /// An entry may be empty.
+    std::vector<StatModifier*> modifiers;
+    std::string displayName;
+    /// Effect labels show the operands as percentages.
+    bool isPercent = false;
+
+protected:
+    void OnLoaded() override;
+};

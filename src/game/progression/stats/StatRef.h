@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/progression/stats/Stat.h"
+
+/// A field that is either a constant or a stat: `{ "constValue": 2 }`, `{ "isStat": true, "statValue": "Stats/STAT_X"
+/// }`.
+class StatRef : public IStat {
+public:
+    static StatRef WithConst(float value);
+    static StatRef Zero() { return WithConst(0); }
+    static StatRef One() { return WithConst(1); }
+
+    float Value() const override { return isStat && statValue ? statValue->Value() : constValue; }
+
+    /// Does nothing without a stat.
+    template <class Owner, class Callback>
+    void SubscribeToValueChanged(Owner* owner, Callback callback) const {
+        if (statValue)
+            statValue->ValueChanged.Subscribe(owner, std::move(callback));
+    }
+    void UnsubscribeFromValueChanged(const Object* owner) const;
+
+    bool isStat = false;
+    float constValue = 0;
+    Stat* statValue = nullptr;
+};
