@@ -3,6 +3,7 @@
 #include "core/crypto/Encoding.h"
 #include "game/online/runtime/pipeline/ExecutionContext.h"
 #include "game/online/runtime/pipeline/Handlers.h"
+#include "game/online/runtime/pipeline/ServiceClientHelpers.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
 #include "game/online/runtime/util/TypeName.h"
 
@@ -49,11 +50,23 @@ TEST_F(PipelineTest, TheEnvironmentSetsRetriesButNotThoseOfTheGamesClients) {
     EXPECT_EQ(VarkaUserIDConfig().MaxErrorRetry(), 4);
 }
 
-TEST_F(PipelineTest, AClonedConfigurationTakesItsRegionFromTheAddress) {
+TEST_F(PipelineTest, AClientOfARegisteredLibraryTakesItsRegionFromAnExistingOne) {
+    VarkaConfigs.serverVersion = "v7";
     VarkaConfigs.serviceURL = "https://userid.abc-eur-west-1.varka.example";
-    const auto clone = Client().CloneConfig<ClientConfig>();
-    EXPECT_EQ(clone.RegionEndpoint(), &RegionEndpoint::GetBySystemName("EUR-WEST-1"));
-    EXPECT_FALSE(clone.serviceURL);
+    const auto create = [] { return ServiceClientHelpers::CreateServiceFromAssembly("Lib", "Lib.Client", Client()); };
+    EXPECT_EQ(Failure<VarkaClientException>(create).Message(),
+              "Failed to load assembly. Be sure to include a reference to Lib.");
+
+    ServiceLibrary library;
+    library.configs["Lib.Config"] = [] { return std::make_unique<VarkaUserIDConfig>(); };
+    library.clients["Lib.Client"] = [](auto, const ClientConfig& config) {
+        return std::make_shared<VarkaUserIDClient>(dynamic_cast<const VarkaUserIDConfig&>(config));
+    };
+    ServiceClientHelpers::RegisterAssembly("Lib", library);
+
+    const auto client = create();
+    EXPECT_EQ(client->Config().RegionEndpoint(), &RegionEndpoint::GetBySystemName("EUR-WEST-1"));
+    EXPECT_FALSE(client->Config().serviceURL);
 }
 
 TEST_F(PipelineTest, EventsBracketTheWholeCallAndTheIdentityOutlastsRetries) {
