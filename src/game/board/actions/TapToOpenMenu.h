@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/board/items/BaseItemTappableUI.h"
+#include "game/foundation/persistence/PersistedItemComponent.h"
+
+class DefaultMenu;
+class ItemTapMenu;
+
+class UntypedPersistedTapToOpenMenu : public UntypedPersistedItemComponent, public BaseItemTappableUI {
+public:
+    /// A bound menu is given this component, and an `ItemTapMenu` the item.
+    void DidTapItemUi() override;
+    /// The menu that it opened last.
+    const Ref<DefaultMenu>& CreatedMenu() const { return _createdMenu; }
+
+    Ref<DefaultMenu> menuTemplate;
+
+private:
+    Ref<DefaultMenu> _createdMenu;
+};
+
+/// Opens a menu when its item is tapped.
+class TapToOpenMenu : public ItemComponent, public BaseItemTappableUI {
+public:
+    /// The same for a component with a saved record `T`.
+    template <class T>
+    using Persisted = WithRecord<T, UntypedPersistedTapToOpenMenu>;
+
+    void DidTapItemUi() override;
+    /// The menu that it opened last.
+    const Ref<ItemTapMenu>& CreatedMenu() const { return _createdMenu; }
+
+    Ref<ItemTapMenu> menuTemplate;
+
+private:
+    Ref<ItemTapMenu> _createdMenu;
+};

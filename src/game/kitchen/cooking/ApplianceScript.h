@@ -1,0 +1,120 @@
+#pragma once
+
+#include "game/board/actions/TapToOpenMenu.h"
+#include "game/foundation/notifications/NotificationRef.h"
+#include "game/kitchen/cooking/ApplianceRecipe.h"
+#include "game/menus/overlays/IProgressSource.h"
+#include "game/progression/stats/StatRef.h"
+
+class BaseItemScript;
+class ParticleSystem;
+class RecipeSet;
+class StatModifier;
+class StoredItemQuantityView;
+struct ItemQuantity;
+
+struct ApplianceState {
+    /// Stays set until the dish is claimed.
+    bool isCooking = false;
+    bool isCookingReady = false;
+    int cookingRecipeSetIndex = -1;
+    int cookingRecipeIndex = -1;
+    DateTime cookFinishTimeUTC;
+    NotificationRef notification;
+};
+
+/// A board item that cooks one recipe at a time from the pantry, on the game clock.
+class ApplianceScript : public TapToOpenMenu::Persisted<ApplianceState>, public IProgressSource {
+public:
+    // These two only for an appliance that stands in a level. Unloading the level destroys it too.
+    static GameStatic<Event<ApplianceScript&>> Created;
+    static GameStatic<Event<ApplianceScript&>> Destroyed;
+    static GameStatic<Event<ApplianceScript&, Recipe&>> StartedCooking;
+    static GameStatic<Event<ApplianceScript&, Recipe&>> FinishedCooking;
+    static GameStatic<Event<ApplianceScript&, Recipe&>> ClaimedItem;
+
+    // What it offers
+    int ApplianceLevel() const { return levelIndex.IntValue() + 1; }
+    /// Of every set, in menu order.
+    std::vector<Recipe*> AllRecipes() const;
+    std::vector<ApplianceRecipe> NormalRecipes() { return RecipesOfKind(false); }
+    std::vector<ApplianceRecipe> SignatureRecipes() { return RecipesOfKind(true); }
+    /// The first of its sets that holds the recipe, or null.
+    RecipeSet* FindRecipeSet(const Recipe& recipe) const;
+    bool HasRecipe(const Recipe& recipe) const { return FindRecipeSet(recipe) != nullptr; }
+    bool HasSignatureDishes() const;
+    /// One that has never been made could be cooked now.
+    bool HasCookableSignatureDish();
+    std::vector<BaseItemScript*> MissingIngredients(const Recipe& recipe) const;
+    bool HasIngredients(const Recipe& recipe) const;
+
+    // Cooking
+    bool IsCooking() const { return HasState() && InternalState().isCooking; }
+    bool IsCookingReady() const { return HasState() && InternalState().isCookingReady; }
+    DateTime CookFinishTimeUTC() const { return InternalState().cookFinishTimeUTC; }
+    /// Null while it is idle.
+    Recipe* CookingRecipe() const { return _cookingRecipe; }
+    /// Does nothing while it is busy or an ingredient is short. The menu tests whether the recipe is unlocked.
+    void TryToCraft(Recipe& recipe);
+    void SkipTime(TimeSpan time);
+
+    TimeSpan TotalTime() const override;
+    TimeSpan TimeRemaining() const override;
+    bool ExpeditingEnabled() const override { return !disableExpediting; }
+    int UsesRemaining() const override { return -1; }
+    void CompleteNow() override;
+
+    void DidTapItemUi() override;
+    void OpenMenuAndHighlightRecipe(Recipe& recipe);
+
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void NotifyStateChanged() override;
+
+    /// Saves hold the cooking recipe by its place in these.
+    std::vector<RecipeSet*> recipeSets;
+    Ref<SceneObject> cookingVfx;
+    Ref<ParticleSystem> finishCookingVfx;
+    // Granted when it comes into play, not for cooking.
+    int expReward = 20;
+    int goldReward = 100;
+    int energyReward = 5;
+    int gemReward = 0;
+    Ref<BaseItemScript> kitchenScrapItem;
+    Ref<StoredItemQuantityView> kitchenScrapFloater;
+    /// Each is switched on by the discovery of the trigger at the same index.
+    std::vector<StatModifier*> discoveredItemEffects;
+    std::vector<Ref<BaseItemScript>> discoveredItemEffectTriggers;
+    StatRef levelIndex = StatRef::WithConst(0);
+    StatRef cookSpeed = StatRef::WithConst(1);
+    StatRef goldEarned = StatRef::WithConst(1);
+    StatRef expEarned = StatRef::WithConst(1);
+    /// It travels with the player.
+    bool isFoodTruck = true;
+    bool disableExpediting = false;
+    bool isUpgradeAppliance = false;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    void OnUpdate() override;
+    std::vector<ApplianceRecipe> RecipesOfKind(bool signature);
+    bool IsTimerRunning() const { return IsCooking() && !IsCookingReady(); }
+    void TakeIngredients(const Recipe& recipe);
+    void ShowTimer(const std::string& uniqueNamePrefix);
+    void ScheduleBanner();
+    bool IsOutdatedTruck() const;
+    void UpdateReadiness();
+    void BecomeReady();
+    void FinishCooking();
+    void DeliverYield(const ItemQuantity& yield);
+    void PlaceBeside(const BaseItemScript& itemTemplate);
+    void GrantKitchenScraps(const Recipe& recipe);
+    void ReturnToIdle();
+    void RespondToTap();
+    void UpdateDiscoveryBonuses(int discoveredItemID);
+
+    Recipe* _cookingRecipe = nullptr;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+#include "game/progression/stats/StatRef.h"
+
+/// Room in the pantry, which several categories may share.
+class ItemStorageCategoryLimit : public Asset {
+public:
+    StatRef& MaxStored() { return maxStored; }
+
+    StatRef maxStored;
+};
+
+/// A kind of stored item: a tab of the pantry, and the room that it counts against.
+class ItemStorageCategory : public Asset {
+public:
+    /// 0 without a limit.
+    int MaxStored() const { return limit ? limit->maxStored.IntValue() : 0; }
+
+    std::string displayName;
+    /// Without one there is always room.
+    ItemStorageCategoryLimit* limit = nullptr;
+};
