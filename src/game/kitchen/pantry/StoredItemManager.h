@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/containers/OrderedMap.h"
-#include "engine/animation/AnimationCurve.h"
+#include "engine/animation/curves/AnimationCurve.h"
 #include "game/foundation/persistence/PersistedObject.h"
 
 class BaseItemScript;
