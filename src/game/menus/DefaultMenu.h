@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/foundation/binding/Observable.h"
+#include "game/menus/stack/IMenu.h"
+
+class CanvasGroup;
+
+/// What the back key does to a window. `None` leaves the key to the window below.
+enum class BackButtonAction { CloseMenu, Quit, Consume, None };
+
+/// The base of every window.
+class DefaultMenu : public ObservableComponent, public IMenu {
+public:
+    /// Takes it off its stack and destroys it. Does nothing if it is on none.
+    virtual void CloseMenu();
+
+    bool AreTouchesEnabled() const { return _areTouchesEnabled; }
+    bool ShouldBeVisible() const { return _shouldBeVisible; }
+
+    SceneObject& MenuObject() const final { return Owner(); }
+    ::MenuManager* MenuManager() const override;
+    void SetMenuManager(::MenuManager* manager) override;
+    bool DoesHideMenusBelowMenu() const final { return shouldHideMenusBelowMenu; }
+    bool DoesBlockInteractionBelowMenu() const final { return !allowTouchesBelowMenu; }
+    void MenuDidBecomeTopMenu() override {}
+    void MenuAddedToMenuManager(::MenuManager& /*manager*/) override {}
+    void MenuRemovedFromMenuManager(::MenuManager& manager) override;
+    void SetMenuToBeVisible(bool shouldBeVisible) override;
+    void SetMenuInteractability(bool shouldBeInteractable) override;
+    bool HandleAndroidBackNavigation() override;
+
+    Event<> Closing;
+    /// Raised at once, even if the stack is busy and removes the window a little later.
+    Event<> Closed;
+
+    bool useSafeArea = false;
+    bool shouldDimBackground = false;
+    bool allowTouchesBelowMenu = false;
+    bool shouldHideMenusBelowMenu = false;
+    BackButtonAction backButtonAction = BackButtonAction::CloseMenu;
+
+protected:
+    virtual CanvasGroup& EnsureCanvasGroupExists();
+    virtual void ShowView();
+    virtual void HideView();
+
+private:
+    void SetDimming(bool dims);
+
+    Ref<::MenuManager> _menuManager;
+    Ref<CanvasGroup> _canvasGroup;
+    bool _areTouchesEnabled = false;
+    bool _shouldBeVisible = false;
+    bool _menuDimmed = false;
+    bool _hasCheckedToAddSafeArea = false;
+};

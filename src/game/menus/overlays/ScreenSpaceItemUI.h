@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/ui/events/PointerHandlers.h"
+
+class CanvasGroup;
+
+/// An overlay on the screen that follows a point in the world, shrinks as the camera rises and passes taps on.
+class ScreenSpaceItemUI : public Component, public IPointerClickHandler {
+public:
+    virtual void SetupTracking(SceneObject* trackedPoint, Action tapThroughAction);
+    void OnPointerClick(const PointerEventData& event) override;
+    virtual void OnTap();
+
+    const Ref<SceneObject>& TrackedPoint() const { return _trackedPoint; }
+    bool Visible() const { return _visible; }
+    float ScaleFactor() const { return _scaleFactor; }
+    Vector3 OriginalScale() const { return _originalScale; }
+
+    Vector3 worldOffset{};
+    /// In fractions of the screen.
+    Vector2 trackingOffset{};
+    /// The camera's height from which it shrinks.
+    float scaleStartDistance = 10;
+    bool Tappable = true;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    /// Runs every frame, once the camera has moved.
+    virtual void Refresh();
+
+private:
+    void OnPostLayout() final { Refresh(); }
+
+    bool Track();
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<SceneObject> _trackedPoint;
+    Action _tapThroughAction;
+    Vector3 _originalScale{1};
+    float _scaleFactor = 1;
+    bool _visible = false;
+};

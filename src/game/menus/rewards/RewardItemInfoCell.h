@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Image;
+
+/// One reward in a list, which can glide away.
+class RewardItemInfoCell : public Component {
+public:
+    /// Destroys it on arrival.
+    void LerpToPositionAndFadeOut(float x, float y, float totalTime);
+
+    Ref<Image> background;
+    Ref<Image> icon;
+
+private:
+    Routine Glide(Vector3 targetPosition, float animationTime);
+
+    RoutineHandle _glide;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Toggle;
+
+/// Shows the one page whose toggle is on.
+class TabbedView : public Component {
+public:
+    int CurrentTab() const { return _currentTab; }
+    void SetCurrentTab(int tab);
+    void UpdateAllTabs();
+    /// Switches every page on, until the next `UpdateAllTabs`.
+    void EnableAllTabs();
+
+    Event<int> TabChanged;
+
+    std::vector<Ref<Toggle>> tabButtons;
+    std::vector<Ref<SceneObject>> tabs;
+    int defaultTab = 0;
+    /// Selecting the current tab again counts as a change.
+    bool allowTabReload = false;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void TabButton_ValueChanged(int index);
+
+    int _currentTab = -1;
+    bool _updatingFromEvent = false;
+};
