@@ -7,7 +7,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/Image.h"
 #include "support/engine/EngineTest.h"
-#include "support/engine/GlContext.h"
+#include "support/fakes/GlContext.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "engine/render/gl/Framebuffer.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
-#include "support/engine/GlContext.h"
+#include "support/fakes/GlContext.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>

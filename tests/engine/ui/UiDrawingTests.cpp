@@ -2,7 +2,7 @@
 #include "engine/ui/UiTest.h"
 #include "engine/ui/widgets/Selectable.h"
 #include "engine/ui/widgets/Text.h"
-#include "support/engine/GlContext.h"
+#include "support/fakes/GlContext.h"
 
 namespace {
 

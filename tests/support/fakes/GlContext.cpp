@@ -1,4 +1,4 @@
-#include "support/engine/GlContext.h"
+#include "support/fakes/GlContext.h"
 
 #include "platform/Window.h"
 

@@ -1,0 +1,134 @@
+#include "drive/Board.h"
+
+#include "core/text/Format.h"
+#include "drive/Player.h"
+#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
+#include "engine/ui/Ui.h"
+#include "game/board/camera/CameraManager.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/GroundManager.h"
+#include "game/board/level/WorldManager.h"
+
+namespace {
+
+/// Of the screen's shorter side: nearer the edge than this, a drag would scroll the view.
+constexpr float EdgeMargin = 0.15f;
+constexpr float SettleSeconds = 0.5f;
+
+GameLevel& Level() {
+    if (!GameLevel::Current())
+        throw DriveError("no level is loaded");
+    return *GameLevel::Current();
+}
+
+Vector2 OnScreen(Vector3 point) {
+    return Ref(Camera::Main())->WorldToScreenPoint(point);
+}
+
+bool IsInReach(Vector2 point) {
+    const float margin = EdgeMargin * std::min(Screen::Size().x, Screen::Size().y);
+    const Vector2 fromEdges = glm::min(point, Screen::Size() - point);
+    return std::min(fromEdges.x, fromEdges.y) >= margin && !Ui::Covers(point);
+}
+
+void BringIntoView(Player& player, Vector2Int first, Vector2Int second) {
+    if (IsInReach(OnScreen(GridUtil::ToCenter(first))) && IsInReach(OnScreen(GridUtil::ToCenter(second))))
+        return;
+    CameraManager::instance->MoveCameraToLocation((GridUtil::ToCenter(first) + GridUtil::ToCenter(second)) / 2.0f, 0);
+    player.RunFrames(2);
+}
+
+/// A point that picks whatever stands on the cell, even if a taller neighbour or a label hides its foot.
+Vector2 PointOn(Vector2Int cell) {
+    static constexpr Vector3 Offsets[] = {{0, 0, 0},    {0, 0.3f, 0},  {0.3f, 0, 0}, {-0.3f, 0, 0},
+                                          {0, 0, 0.3f}, {0, 0, -0.3f}, {0, 0.7f, 0}, {0, 1.2f, 0}};
+    const BaseItemScript* item = Board::ItemAt(cell);
+    for (const Vector3 offset : Offsets) {
+        const Vector2 point = OnScreen(GridUtil::ToCenter(cell) + offset);
+        if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item)
+            return point;
+    }
+    const Vector2 centre = OnScreen(GridUtil::ToCenter(cell));
+    if (Ui::Covers(centre))
+        throw DriveError(Format("the interface covers the cell {0}", cell));
+    return centre;
+}
+
+std::optional<Vector2Int> FreeCellBeside(const BaseItemScript& item, const BaseItemScript& mover) {
+    for (const Vector2Int side : {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)}) {
+        const Vector2Int cell = item.GetGridPoint() + side * item.gridSize;
+        if (!Board::ItemAt(cell) && mover.IsPositionValid(cell))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
+    std::vector<BaseItemScript*> items = Level().World()->GetAllItems();
+    std::erase_if(items, [&](const BaseItemScript* item) {
+        return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
+    });
+    std::ranges::stable_partition(items, [](const BaseItemScript* item) { return !item->IsItemShaded(); });
+    return items;
+}
+
+BaseItemScript& Board::ItemNamed(const std::string& name) {
+    const std::vector<BaseItemScript*> items = ItemsNamed(name);
+    if (items.empty())
+        throw DriveError(Format("there is no \"{0}\" on the board", name));
+    return *items.front();
+}
+
+BaseItemScript* Board::ItemAt(Vector2Int cell) {
+    return Level().Ground()->GetItemInPosition(cell);
+}
+
+std::string Board::Describe() {
+    std::string lines;
+    for (const BaseItemScript* item : Level().World()->GetAllItems()) {
+        const Vector2Int cell = item->GetGridPoint();
+        lines += Format("{0,3} {1,3}  {2} ({3}){4}\n", cell.x, cell.y, item->displayName, item->uniqueId,
+                        item->IsItemShaded() ? " shaded" : "");
+    }
+    return lines;
+}
+
+Vector2 Board::ScreenPointOf(Vector2Int cell) {
+    return PointOn(cell);
+}
+
+void Board::Tap(Player& player, Vector2Int cell) {
+    BringIntoView(player, cell, cell);
+    player.TapAt(PointOn(cell));
+}
+
+void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {
+    BringIntoView(player, from, to);
+    player.Drag(PointOn(from), OnScreen(GridUtil::ToCenter(to)));
+}
+
+void Board::Merge(Player& player, const std::string& name) {
+    std::vector<Ref<BaseItemScript>> items;
+    for (BaseItemScript* item : ItemsNamed(name)) {
+        if (item->CanPickUpItem())
+            items.emplace_back(item);
+    }
+    if (items.size() < BaseItemScript::ItemsPerMerge)
+        throw DriveError(Format("there are only {0} of \"{1}\" to merge", items.size(), name));
+
+    for (std::size_t i = 1; i < items.size() && items[0]; ++i) {
+        std::optional<Vector2Int> cell;
+        for (std::size_t placed = 0; placed < i && !cell; ++placed)
+            cell = FreeCellBeside(*items[placed], *items[i]);
+        const Ref<BaseItemScript> mover = items[i];
+        Drag(player, mover->GetGridPoint(), cell.value_or(items[0]->GetGridPoint()));
+        player.RunSeconds(SettleSeconds);
+        if (std::ranges::any_of(items, [](const auto& item) { return !item; }))
+            return;
+    }
+    throw DriveError(Format("the items \"{0}\" did not merge", name));
+}

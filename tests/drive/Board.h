@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/maths/Vectors.h"
+
+#include <string>
+#include <vector>
+
+class BaseItemScript;
+class Player;
+
+/// The current level as a player sees and touches it. Items go by their display name or their template's name.
+/// A gesture first brings its cells into view.
+namespace Board {
+
+/// Oldest first, and those in the light before those in the shade.
+std::vector<BaseItemScript*> ItemsNamed(const std::string& name);
+/// Throws if there is none.
+BaseItemScript& ItemNamed(const std::string& name);
+BaseItemScript* ItemAt(Vector2Int cell);
+/// One line for each item.
+std::string Describe();
+/// Where a tap would reach the cell, with the camera as it stands.
+Vector2 ScreenPointOf(Vector2Int cell);
+
+void Tap(Player& player, Vector2Int cell);
+void Drag(Player& player, Vector2Int from, Vector2Int to);
+/// Drags items of that name together until three of them have merged.
+void Merge(Player& player, const std::string& name);
+
+} // namespace Board

@@ -1,0 +1,132 @@
+#include "drive/Player.h"
+
+#include "app/BuildInfo.h"
+#include "core/tasks/Workers.h"
+#include "core/text/Format.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/ui/UiProbe.h"
+#include "game/board/level/GameLevel.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/scenes/SceneTransitionManager.h"
+#include "game/foundation/steps/LifeCycleManager.h"
+#include "support/fakes/GlContext.h"
+
+namespace {
+
+constexpr float LongestStartSeconds = 30;
+/// A control that stays tappable this long during start-up is an alert waiting for an answer.
+constexpr int AlertFrames = 2 * Player::FramesPerSecond;
+constexpr float WidgetPatienceSeconds = 2;
+constexpr int DragFrames = 12;
+constexpr int RestFrames = 4;
+
+} // namespace
+
+Player::Player(const Options& options, std::uint64_t seed) : platform(options.dataFolder, seed), game(options) {
+    platform.device.facts.appVersion = BuildInfo::Version;
+    platform.device.facts.isDebugBuild = options.dev;
+    Workers::SetLockstep(true);
+}
+
+Player::~Player() {
+    Workers::SetLockstep(false);
+}
+
+bool Player::IsOnBoard() {
+    return GameLevel::Current() && AppInterface::SceneTransitionManager &&
+           !AppInterface::SceneTransitionManager->IsTransitioning() &&
+           !AppInterface::LifeCycleManager->IsExecutingStartupQueue();
+}
+
+void Player::Start() {
+    game.Start();
+    int alertFrames = 0;
+    const auto isUp = [&] {
+        alertFrames = UiProbe::TappablePoints().empty() ? 0 : alertFrames + 1;
+        return IsOnBoard() || alertFrames >= AlertFrames;
+    };
+    if (!RunUntil(isUp, LongestStartSeconds))
+        throw DriveError("the game did not finish starting");
+}
+
+void Player::Restart() {
+    game.Quit();
+    Start();
+}
+
+void Player::Pause() {
+    game.Handle(WindowEvent::FocusLost);
+    game.Handle(WindowEvent::Minimized);
+}
+
+void Player::Resume() {
+    game.Handle(WindowEvent::Restored);
+    Send(WindowEvent::FocusGained);
+}
+
+void Player::RunFrames(int count) {
+    for (int frame = 0; frame < count; ++frame) {
+        platform.clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / FramesPerSecond));
+        game.RunFrame(1.0f / FramesPerSecond);
+        Workers::WaitUntilIdle();
+    }
+}
+
+void Player::RunSeconds(float seconds) {
+    RunFrames(static_cast<int>(std::ceil(seconds * FramesPerSecond)));
+}
+
+bool Player::RunUntil(FunctionRef<bool()> condition, float seconds) {
+    for (float left = seconds * FramesPerSecond; !condition(); --left) {
+        if (left <= 0)
+            return false;
+        RunFrames();
+    }
+    return true;
+}
+
+void Player::SkipSeconds(double seconds) {
+    platform.clock.AdvanceSeconds(seconds);
+    RunFrames();
+}
+
+void Player::Send(const InputEvent& event) {
+    game.Handle(event);
+    RunFrames();
+}
+
+void Player::TapAt(Vector2 point) {
+    Send(PointerEvent{PointerPhase::Down, point});
+    RunFrames();
+    Send(PointerEvent{PointerPhase::Up, point});
+    RunFrames();
+}
+
+void Player::Drag(Vector2 from, Vector2 to) {
+    Send(PointerEvent{PointerPhase::Down, from});
+    for (int frame = 1; frame <= DragFrames; ++frame)
+        Send(PointerEvent{PointerPhase::Move, glm::mix(from, to, static_cast<float>(frame) / DragFrames)});
+    RunFrames(RestFrames);
+    Send(PointerEvent{PointerPhase::Up, to});
+    RunFrames();
+}
+
+void Player::Tap(const std::string& textOrName) {
+    // A widget that is still sliding in would be elsewhere by the time the finger lifts.
+    UiProbe::TapTarget target;
+    const auto standsStill = [&] {
+        const std::optional<Vector2> before = std::exchange(target, UiProbe::FindTapTarget(textOrName)).point;
+        return target.point && before && glm::distance(*before, *target.point) < 1;
+    };
+    if (!RunUntil(standsStill, WidgetPatienceSeconds) && !target.point)
+        throw DriveError(Format("cannot tap \"{0}\": {1}", textOrName, target.problem));
+    TapAt(*target.point);
+}
+
+void Player::SaveScreenshot(const std::filesystem::path& path) {
+    if (!_renderer) {
+        RequireGlContext();
+        _renderer = std::make_unique<FrameRenderer>();
+    }
+    _renderer->Capture().SavePng(path);
+}

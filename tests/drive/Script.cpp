@@ -1,0 +1,378 @@
+#include "drive/Script.h"
+
+#include "app/StandIns.h"
+#include "core/containers/Ranges.h"
+#include "core/text/Strings.h"
+#include "drive/Board.h"
+#include "drive/Members.h"
+#include "drive/Monkey.h"
+#include "drive/Player.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/UiProbe.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/menus/DefaultMenu.h"
+
+#include <iomanip>
+#include <sstream>
+
+namespace {
+
+constexpr float LongestWaitSeconds = 30;
+
+std::string WindowName(const DefaultMenu& window) {
+    return Strings::Replace(window.Owner().Name(), "(Clone)", "");
+}
+
+std::vector<DefaultMenu*> OpenWindows() {
+    std::vector<DefaultMenu*> windows = SceneManager::FindAll<DefaultMenu>();
+    std::erase_if(windows, [](const DefaultMenu* window) { return window->Owner().IsDoomed(); });
+    return windows;
+}
+
+std::vector<std::string> WindowNames() {
+    std::vector<std::string> names;
+    for (const DefaultMenu* window : OpenWindows())
+        names.push_back(WindowName(*window));
+    return names;
+}
+
+} // namespace
+
+/// The words of one line, taken from the front. Quotes hold a word together, and "#" begins a comment.
+class Script::Words {
+public:
+    explicit Words(const std::string& line) {
+        std::istringstream stream(line);
+        for (std::string word; stream >> std::ws && stream.peek() != '#' && stream.good();) {
+            const bool quoted = stream.peek() == '"';
+            stream >> std::quoted(word);
+            _words.push_back({word, quoted});
+        }
+    }
+
+    bool IsEmpty() const { return _next == _words.size(); }
+    bool NextIsNumber() const {
+        return !IsEmpty() && !_words[_next].quoted && Strings::ParseDouble(_words[_next].text);
+    }
+
+    /// Takes the next word if it is that keyword.
+    bool Take(std::string_view keyword) {
+        const bool matches = !IsEmpty() && !_words[_next].quoted && _words[_next].text == keyword;
+        _next += matches ? 1 : 0;
+        return matches;
+    }
+
+    std::string Text() {
+        if (IsEmpty())
+            throw DriveError("the line ends too soon");
+        return _words[_next++].text;
+    }
+
+    double Number() {
+        const std::string text = Text();
+        const std::optional<double> number = Strings::ParseDouble(text);
+        if (!number)
+            throw DriveError(Format("\"{0}\" is no number", text));
+        return *number;
+    }
+
+    int Integer() { return static_cast<int>(Number()); }
+
+    std::vector<std::string> Rest() {
+        std::vector<std::string> rest;
+        while (!IsEmpty())
+            rest.push_back(Text());
+        return rest;
+    }
+
+private:
+    struct Word {
+        std::string text;
+        bool quoted;
+    };
+
+    std::vector<Word> _words;
+    std::size_t _next = 0;
+};
+
+Script::Script(Player& player, std::ostream& output, std::uint64_t seed)
+    : _player(player),
+      _output(output),
+      _seed(seed),
+      _started(player.game.IsRunning()),
+      _logListener(Log::Subscribe([this](const LogEntry& entry) {
+          const std::lock_guard lock(_errorsMutex);
+          if (entry.IsError())
+              _errors.push_back(entry.message);
+      })) {}
+
+void Script::Run(std::istream& lines, const std::string& name) {
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const std::exception& error) {
+            throw DriveError(Format("{0}:{1}: {2}: {3}", name, number, Strings::Trim(line), error.what()));
+        }
+    }
+}
+
+void Script::Finish() {
+    if (!_started)
+        _player.Start();
+    _player.game.Quit();
+    CheckLog();
+}
+
+void Script::RunLine(const std::string& line) {
+    Words words(line);
+    if (words.IsEmpty())
+        return;
+    Execute(words);
+    if (!words.IsEmpty())
+        throw DriveError(Format("\"{0}\" is one word too many", words.Text()));
+    CheckLog();
+}
+
+void Script::Execute(Words& words) {
+    struct Command {
+        std::string_view name;
+        void (Script::*run)(Words&);
+        bool needsGame = true;
+    };
+    static constexpr Command Commands[] = {
+        {"wait", &Script::Wait},
+        {"skip", &Script::Skip},
+        {"tap", &Script::Tap},
+        {"drag", &Script::Drag},
+        {"merge", &Script::Merge},
+        {"type", &Script::Type},
+        {"back", &Script::Back},
+        {"pause", &Script::Pause},
+        {"resume", &Script::Resume},
+        {"restart", &Script::Restart},
+        {"kill", &Script::Kill},
+        {"print", &Script::Print},
+        {"expect", &Script::Expect},
+        {"call", &Script::Call},
+        {"screenshot", &Script::Screenshot},
+        {"monkey", &Script::Monkey},
+        {"repeat", &Script::Repeat},
+        {"if", &Script::If},
+        {"allow-error", &Script::AllowError, false},
+        {"size", &Script::Size, false},
+        {"server", &Script::Server, false},
+    };
+
+    const std::string name = words.Text();
+    const Command* command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands))
+        throw DriveError(Format("there is no command \"{0}\"", name));
+    if (command->needsGame && !std::exchange(_started, true)) {
+        _player.Start();
+        CheckLog();
+    }
+    (this->*command->run)(words);
+}
+
+void Script::CheckLog() {
+    const std::lock_guard lock(_errorsMutex);
+    for (const std::string& error : std::exchange(_errors, {})) {
+        if (std::ranges::none_of(_allowedErrors,
+                                 [&](const auto& allowed) { return Strings::Contains(error, allowed); }))
+            throw DriveError("the log has an error: " + error);
+    }
+}
+
+void Script::Wait(Words& words) {
+    if (!words.Take("until"))
+        return _player.RunSeconds(static_cast<float>(words.Number()));
+
+    const Words condition = words;
+    const auto holds = [&] { return Test(words = condition).holds; };
+    if (!_player.RunUntil(holds, LongestWaitSeconds))
+        throw DriveError(
+            Format("still found {0} after {1} seconds", Test(words = condition).found, LongestWaitSeconds));
+}
+
+void Script::Skip(Words& words) {
+    _player.SkipSeconds(words.Number());
+}
+
+Vector2Int Script::ReadCell(Words& words) {
+    if (words.Take("item"))
+        return Board::ItemNamed(words.Text()).GetGridPoint();
+    const int x = words.Integer();
+    return {x, words.Integer()};
+}
+
+void Script::Tap(Words& words) {
+    if (words.Take("screen")) {
+        const int x = words.Integer();
+        _player.TapAt({x, words.Integer()});
+    } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
+        Board::Tap(_player, ReadCell(words));
+    } else {
+        _player.Tap(words.Text());
+    }
+}
+
+void Script::Drag(Words& words) {
+    const bool onScreen = words.Take("screen");
+    const Vector2Int from = ReadCell(words);
+    const Vector2Int to = ReadCell(words);
+    onScreen ? _player.Drag(from, to) : Board::Drag(_player, from, to);
+}
+
+void Script::Merge(Words& words) {
+    Board::Merge(_player, words.Text());
+}
+
+void Script::Type(Words& words) {
+    _player.Send(TextEvent{words.Text()});
+    if (words.Take("enter"))
+        _player.Send(KeyEvent{Key::Enter});
+}
+
+void Script::Back(Words&) {
+    _player.Send(KeyEvent{Key::Back});
+}
+
+void Script::Pause(Words&) {
+    _player.Pause();
+}
+
+void Script::Resume(Words&) {
+    _player.Resume();
+}
+
+void Script::Restart(Words&) {
+    _player.Restart();
+}
+
+void Script::Kill(Words&) {
+    _player.Start();
+}
+
+void Script::Print(Words& words) {
+    if (words.Take("board"))
+        _output << Board::Describe();
+    else if (words.Take("windows"))
+        _output << Strings::Join(WindowNames(), " | ") << '\n';
+    else if (words.Take("point"))
+        _output << ToText(Vector2Int(Board::ScreenPointOf(ReadCell(words)))) << '\n';
+    else if (words.Take("texts"))
+        _output << Strings::Join(UiProbe::VisibleTexts(), " | ") << '\n';
+    else
+        _output << Members::TextOf(Members::Read(words.Text())) << '\n';
+    _output.flush();
+}
+
+void Script::Expect(Words& words) {
+    if (const Finding finding = Test(words); !finding.holds)
+        throw DriveError("found " + finding.found);
+}
+
+Script::Finding Script::Test(Words& words) const {
+    if (words.Take("no")) {
+        const Finding finding = Test(words);
+        return {!finding.holds, finding.found};
+    }
+    if (words.Take("text"))
+        return {UiProbe::ShowsText(words.Text()), Strings::Join(UiProbe::VisibleTexts(), " | ")};
+    if (words.Take("widget")) {
+        const UiProbe::TapTarget target = UiProbe::FindTapTarget(words.Text());
+        return {target.point.has_value(), target.point ? "it within reach" : target.problem};
+    }
+    if (words.Take("window")) {
+        const std::string name = words.Text();
+        const auto isNamed = [&](const DefaultMenu* open) {
+            return WindowName(*open) == name || open->GetType().Name() == name;
+        };
+        return {std::ranges::any_of(OpenWindows(), isNamed), Strings::Join(WindowNames(), " | ")};
+    }
+    if (words.Take("board"))
+        return {Player::IsOnBoard(), Player::IsOnBoard() ? "the board" : "a level still loading"};
+    if (words.Take("items"))
+        return Compare(ToText(Board::ItemsNamed(words.Text()).size()), words);
+    if (words.Take("cell")) {
+        const BaseItemScript* item = Board::ItemAt(ReadCell(words));
+        return Compare(item ? item->displayName : "", words);
+    }
+    if (words.Take("file")) {
+        const bool exists = std::filesystem::exists(_player.platform.DataFolder() / words.Text());
+        return {exists, exists ? "the file" : "no such file"};
+    }
+    if (words.Take("collected")) {
+        const std::string text = words.Text();
+        const auto records = _player.game.GetStandIns().server.collector.Records();
+        const auto mentions = [&](const auto& record) {
+            return std::ranges::any_of(record,
+                                       [&](const auto& field) { return Strings::Contains(field.second, text); });
+        };
+        return {std::ranges::any_of(records, mentions), Format("{0} records at the collector", records.size())};
+    }
+    return Compare(Members::TextOf(Members::Read(words.Text())), words);
+}
+
+Script::Finding Script::Compare(const std::string& actual, Words& words) {
+    const double number = Strings::ParseDouble(actual).value_or(std::nan(""));
+    if (words.Take(">"))
+        return {number > words.Number(), actual};
+    if (words.Take("<"))
+        return {number < words.Number(), actual};
+    return {Strings::EqualsIgnoreCase(actual, words.Text()), "\"" + actual + "\""};
+}
+
+void Script::Call(Words& words) {
+    const std::string path = words.Text();
+    Members::Call(path, words.Rest());
+    _player.RunFrames();
+}
+
+void Script::Screenshot(Words& words) {
+    _player.SaveScreenshot(words.Text());
+}
+
+void Script::Monkey(Words& words) {
+    RunMonkey(_player, words.Integer(), _seed++, [&] { CheckLog(); });
+}
+
+void Script::Repeat(Words& words) {
+    const int times = words.Integer();
+    const Words command = words;
+    for (int i = 0; i < times; ++i)
+        Execute(words = command);
+}
+
+void Script::If(Words& words) {
+    if (Test(words).holds)
+        Execute(words);
+    else
+        words.Rest();
+}
+
+void Script::AllowError(Words& words) {
+    _allowedErrors.push_back(words.Text());
+}
+
+void Script::Size(Words& words) {
+    const std::optional<Vector2Int> size = ParseSize(words.Text());
+    if (!size)
+        throw DriveError("that is no size such as 720x1280");
+    _player.Send(ResizeEvent{*size});
+}
+
+void Script::Server(Words& words) {
+    StandInServer& server = _player.game.GetStandIns().server;
+    if (words.Take("stop"))
+        return server.Stop();
+    if (words.Take("start"))
+        return server.Start();
+    if (!words.Take("fail"))
+        throw DriveError("the server can stop, start or fail");
+    const std::string path = words.Text();
+    const int status = words.Integer();
+    server.Script(path, Faults::Status(status), words.Integer());
+}
