@@ -138,12 +138,7 @@ Task<> UserIDService::ReLoginAsync() {
 Task<> UserIDService::LoginOrPromptAsync(std::vector<Varka::Credentials> credentials, bool createIfNeeded,
                                          RetryLogin retry) {
     const Task<bool> login = LoginRequestAsync(std::move(credentials), createIfNeeded);
-    bool succeeded = false;
-    try {
-        succeeded = co_await login;
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
+    const bool succeeded = co_await VarkaUtil::FalseOnError(login);
     if (!succeeded)
         PromptForRetry(std::move(retry));
 }

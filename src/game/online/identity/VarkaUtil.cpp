@@ -4,6 +4,15 @@
 #include "game/online/runtime/VarkaExceptions.h"
 #include "game/online/runtime/pipeline/WebService.h"
 
+Task<bool> VarkaUtil::FalseOnError(Task<bool> operation) {
+    try {
+        co_return co_await operation;
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+    }
+    co_return false;
+}
+
 bool VarkaUtil::IsHttpStatusCode2xx(int httpStatusCode) {
     return httpStatusCode >= 200 && httpStatusCode <= 299;
 }

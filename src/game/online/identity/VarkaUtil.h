@@ -30,6 +30,9 @@ Task<Outcome<Response>> VarkaRequest(Task<Response> call) {
     co_return outcome;
 }
 
+/// The result of an operation, or false, with the error logged, if it ends in one.
+Task<bool> FalseOnError(Task<bool> operation);
+
 bool IsHttpStatusCode2xx(int httpStatusCode);
 bool IsHttpStatusCode2xx(const Varka::VarkaWebServiceResponse* response);
 void LogResponseError(std::string name, const Varka::VarkaWebServiceResponse* response,
