@@ -140,7 +140,6 @@ private:
     float _dampeningTimer = 0;
 
     // Pinch
-    bool _isZoomingStarted = false;
     std::optional<float> _previousPinchDistance;
 
     // Shake

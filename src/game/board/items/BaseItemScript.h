@@ -27,6 +27,8 @@ public:
     static constexpr int ItemsPerMerge = 3;
     /// How long a model takes to slide to a new place.
     static constexpr float SlideSeconds = 0.25f;
+    /// From the start of a merge until its results show.
+    static constexpr float MergeSeconds = 0.5f;
 
     /// The template that was merged, the template it became, how many of those, and where.
     static GameStatic<Event<BaseItemScript&, BaseItemScript&, int, Vector3>> ItemsMerged;
@@ -202,19 +204,24 @@ private:
 
     /// Its level's grid, or the current one for an item that is in no level.
     GroundManager& Ground() const;
+    /// Null while it is neither selected nor lit up.
+    BaseItemSelectionUIScript* Overlay() const;
+    void ShowOverlay(bool show);
     void LoadComponents();
     void StoreComponents();
 
     void ShowPlacementIndicators();
     void FollowPointer(Vector3 point);
-    void LightUpTwins();
-    void ReleaseTwins();
+    /// Lights these up and makes them lean, and lets go of the others.
+    void ShowTwins(const std::vector<BaseItemScript*>& twins);
+    void ClearDragMarks();
     bool TryToConsumeByDrop(Vector2Int cell);
     std::optional<Vector2Int> FindLandingCell(Vector2Int dropCell) const;
     void PutDown(Vector2Int cell);
     void MoveAside();
     void MoveToOverflow();
     std::vector<BaseItemScript*> FindTwins(Vector2Int cell) const;
+    void BounceOff(Vector3 mergePoint, float delay, float returnDelay);
     Routine GrowModel();
 
     Ref<SceneObject> _tappyHandAnchor;

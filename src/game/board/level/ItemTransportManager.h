@@ -12,6 +12,9 @@ struct ItemTransportManagerState {
 /// Carries the items gathered on an expedition home, where they fly out of the food truck.
 class ItemTransportManager : public PersistedManager<ItemTransportManagerState> {
 public:
+    /// The size of an icon that flies to or from the board.
+    static constexpr float IconScale = 4;
+
     void StoreItem(BaseItemScript& item);
     /// Takes every item that can be carried off the current level.
     void SaveItems();

@@ -71,8 +71,8 @@ public:
 
 private:
     GroundManager& Ground() const;
-    bool Matches(const BaseItemScript& item, int itemId, bool onlyReachable) const;
-    void Flood(const std::vector<Vector2Int>& startNodes);
+    /// Fills `_reachableNodes`, and returns the kinds of item that it met.
+    std::vector<int> Flood(const std::vector<Vector2Int>& startNodes);
 
     Ref<GameLevel> _gameLevel;
     ItemMap _itemInstances;

@@ -109,7 +109,7 @@ private:
 
     void OnUpdate() override;
     void MeasureModel();
-    void CollectMaterials(bool castsBlobShadow);
+    void CollectMaterials(bool usesBlobShadow);
     void AddBlobShadow();
     void FollowCell();
     void Present(bool shown, bool usable);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/board/actions/TapToOpenMenu.h"
+#include "game/foundation/notifications/NotificationRef.h"
+
+struct NPCTraderState {
+    int desiredItemID = 0;
+    std::vector<int> rewardItemIDs;
+    int tradesMade = 0;
+    bool hasBeenModified = false;
+    NotificationRef notification;
+    bool guaranteeRareReward = false;
+};
+
+/// A customer or trader who wants a number of one item, and pays for it.
+class NPCTrader : public TapToOpenMenu::Persisted<NPCTraderState> {
+public:
+    Ref<BaseItemScript> desiredItem;
+    int desiredItemCount = 1;
+};
