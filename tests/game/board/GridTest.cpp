@@ -1,0 +1,129 @@
+#include "game/board/BoardTest.h"
+#include "game/board/land/AreaBlocker.h"
+#include "game/board/land/UnlockArea.h"
+#include "game/board/items/ItemFactory.h"
+#include "game/board/presentation/BaseItemRendererScript.h"
+
+using testing::ElementsAre;
+using Cell = Vector2Int;
+using Cells = std::vector<Cell>;
+
+TEST(GridUtil, RoundsHalvesToEvenAndCentresFootprints) {
+    EXPECT_EQ(GridUtil::ToGridPoint({10.5f, 0, 11.5f}), Cell(10, 12));
+    EXPECT_EQ(GridUtil::ToCenter({3, 3}, {2, 3}), Vector3(3.5f, 0, 4));
+    EXPECT_EQ(GridUtil::ToCenter({3, -3}, {4, 1}), Vector3(4.5f, 0, -3));
+    for (const Cell size : RectInt{1, 1, 4, 4}.Cells()) {
+        for (const Cell cell : RectInt{-2, -2, 5, 5}.Cells())
+            EXPECT_EQ(GridUtil::ToGridPoint(GridUtil::ToCenter(cell, size), size), cell);
+    }
+}
+
+TEST(GridSpiral, GoesUpTheLeftSideThenClockwiseWithCornersTwice) {
+    Cells cells;
+    for (const Cell cell : GridSpiral({5, 5}, 2))
+        cells.push_back(cell);
+
+    ASSERT_EQ(cells.size(), 1u + 4 * 3 + 4 * 5);
+    cells.resize(14);
+    EXPECT_EQ(cells, (Cells{{5, 5}, {4, 4}, {4, 5}, {4, 6}, {4, 6}, {5, 6}, {6, 6}, {6, 6}, {6, 5}, {6, 4}, {6, 4},
+                            {5, 4}, {4, 4}, {3, 3}}));
+}
+
+using Grid = BoardTest;
+
+TEST_F(Grid, FreeCellSearchFollowsTheSpiralFromAClampedStart) {
+    Start();
+    const auto freeNear = [](Cell start, Cell size = {1, 1}) {
+        return Ground().GetFreePositionForItemNearPosition(start, size, GroundType::Default);
+    };
+    PutAll(Egg, {{4, 4}, {3, 3}});
+
+    EXPECT_EQ(freeNear({4, 4}), Cell(3, 4));
+    EXPECT_EQ(freeNear({4, 4}, {2, 2}), Cell(3, 5));
+    EXPECT_EQ(freeNear({60, 6}), Cell(7, 1));
+    EXPECT_EQ(Ground().GetFreePositionForItemNearPosition(Cell(4, 4), {1, 1}, GroundType::Road), std::nullopt);
+
+    FillWith(Egg);
+    EXPECT_EQ(freeNear({4, 4}), std::nullopt);
+    EXPECT_EQ(Items().AddItem(Wheat), nullptr);
+}
+
+TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {
+    Start(R"("/Land/Island/Nest": { "extends": "Templates/Board/Area", "position": [7, 0, 7],
+             "UnlockArea": { "onlyAllowedItem": "ItemPrefabs/Poultry/Egg" } })");
+    Put(Egg, {1, 1});
+    Put(Crate, {3, 3});
+    Put(Wall, {6, 1});
+    const auto fits = [](Cell cell, bool canDisplace, int placing = GroundManager::None) {
+        return Ground().IsPositionPlacable(cell, {1, 1}, GroundManager::None, canDisplace, GroundType::Default, placing);
+    };
+
+    EXPECT_TRUE(fits({1, 1}, true));
+    EXPECT_FALSE(fits({1, 1}, false));
+    EXPECT_FALSE(fits({4, 4}, true));
+    EXPECT_FALSE(fits({6, 1}, true));
+    EXPECT_FALSE(fits({8, 0}, true));
+    EXPECT_FALSE(fits({7, 7}, true, Wheat));
+    EXPECT_TRUE(fits({7, 7}, true, Egg));
+    EXPECT_TRUE(fits({7, 7}, true));
+}
+
+TEST_F(Grid, TwinsAreFoundDepthFirstAndDiagonallyOnlyFromTheDropCell) {
+    Start();
+    PutAll(Wheat, {{3, 4}, {5, 3}, {5, 6}, {4, 6}, {4, 5}, {4, 7}, {2, 5}});
+    Put(Egg, {4, 4});
+    const auto twinsOf = [](Cell cell) {
+        std::vector<BaseItemScript*> twins;
+        Ground().GetSameNearbyObjects(cell, Wheat, twins, true, true);
+        Cells cells;
+        for (const BaseItemScript* twin : twins)
+            cells.push_back(twin->GetGridPoint());
+        return cells;
+    };
+
+    EXPECT_EQ(twinsOf({4, 4}), (Cells{{4, 5}, {4, 6}, {4, 7}, {5, 6}, {3, 4}, {5, 3}}));
+    Ground().ShadeNode({4, 6}, false);
+    EXPECT_EQ(twinsOf({4, 4}), (Cells{{4, 5}, {3, 4}, {5, 3}}));
+    EXPECT_EQ(twinsOf({4, 6}), Cells{});
+}
+
+TEST_F(Grid, AMaskPicksTheCellsOfAnAreaAndTheLaterAreaOwnsThem) {
+    Start(R"("/Land/Island/Road": { "position": [7.2, 0, 5.7], "UnlockArea": { "groundTypes": "Road",
+             "areaSize": [3, 2], "containedSquares": [true, false, true, true, true, false] } })");
+
+    EXPECT_EQ(Ground().GetOwningArea({7, 6})->gridPoints(), (Cells{{7, 6}, {9, 6}, {7, 7}, {8, 7}}));
+    EXPECT_EQ(Ground().GetGroundType({7, 7}), GroundType::Road);
+    EXPECT_FALSE(Ground().IsAreaValid({8, 6}));
+}
+
+TEST_F(Grid, AWallShadesWhatItCutsOffUntilItIsBreached) {
+    Start();
+    BaseItemScript& beyond = Put(Egg, {6, 6});
+    PutAll(Wall, RectInt{4, 0, 1, FieldSize}.Cells());
+    Level().UpdateReachability();
+    player.RunFrames();
+
+    EXPECT_EQ(Ground().GetShadeCount({6, 6}), 1);
+    EXPECT_TRUE(Ground().IsPositionInteractable({4, 3}));
+    EXPECT_TRUE(beyond.Renderer()->GreyedOut());
+    EXPECT_EQ(Items().FindPath({0, 0}, {6, 6}), std::nullopt);
+
+    Ground().GetItemInPosition({4, 1})->DestroySelf(true, false);
+    player.RunFrames();
+    EXPECT_EQ(Ground().GetShadeCount({6, 6}), 0);
+    EXPECT_FALSE(beyond.Renderer()->GreyedOut());
+    EXPECT_EQ(Items().FindPath({3, 0}, {5, 0}), (Cells{{3, 0}, {3, 1}, {4, 1}, {5, 1}, {5, 0}}));
+}
+
+TEST_F(Grid, LeavingALevelDoesNotDiscoverWhatIsUnderItsClouds) {
+    Start(R"("/Clouds": { "position": [6, 0, 6], "AreaBlocker": { "blockingSize": [3, 3] } },
+             "/DefaultItems/Hidden": { "extends": "ItemPrefabs/Grain/Flour", "position": [6, 0, 6] },
+             "/DefaultItems/Rim": { "extends": "ItemPrefabs/Grain/Dough", "position": [5, 0, 6] })");
+    const BaseItemScript& hidden = *Ground().GetItemInPosition({6, 6});
+    EXPECT_FALSE(hidden.Renderer()->RenderQuadsContainer->IsActiveSelf());
+    EXPECT_TRUE(ItemFactory::GetPrefabBaseItem(Dough)->IsDiscovered());
+
+    Level().NotifyExit();
+    Level().TearDown();
+    EXPECT_FALSE(hidden.IsDiscovered());
+}

@@ -1,0 +1,209 @@
+#include "game/board/BoardTest.h"
+#include "game/board/items/ItemFactory.h"
+#include "game/board/items/ObtainingAndUsageInfo.h"
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/board/level/MergeBonusManager.h"
+#include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/menus/overlays/UIScript.h"
+#include "game/progression/stats/PlayerStatsManager.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+using Cell = Vector2Int;
+
+using Drop = BoardTest;
+
+TEST_F(Drop, PushesALooseItemAsideAndExplainsWhyTwoDoNotMerge) {
+    Start();
+    const BaseItemScript& resting = Put(Wheat, {4, 4});
+    BaseItemScript& dragged = Put(Wheat, {1, 1});
+
+    Move(dragged, {4, 4});
+
+    EXPECT_EQ(Ground().GetItemInPosition({4, 4}), &dragged);
+    EXPECT_EQ(Ground().GetItemInPosition({3, 3}), &resting);
+    EXPECT_EQ(KindAt({1, 1}), 0);
+    Drive(R"(wait until text "Combine three of the same item to merge.")");
+}
+
+TEST_F(Drop, LandsOnTheNearestCellThatTakesIt) {
+    Start();
+    Put(Wall, {4, 4});
+    BaseItemScript& egg = Put(Egg, {1, 1});
+
+    const std::pair<Cell, Cell> drops[] = {{{4, 4}, {3, 3}}, {{9, 5}, {7, 3}}, {{-3, 2}, {0, 0}}, {{90, 90}, {0, 0}}};
+    for (const auto& [aimed, landed] : drops) {
+        Move(egg, aimed);
+        EXPECT_EQ(Ground().GetItemInPosition(landed), &egg);
+        EXPECT_EQ(egg.ItemData()->position(), landed);
+        EXPECT_FALSE(egg.IsBeingDragged());
+    }
+}
+
+TEST_F(Drop, WhatHasNowhereToGoWaitsInTheBubble) {
+    Start();
+    BaseItemScript& crate = Put(Crate, {0, 0});
+    Hold(crate, {4, 4});
+    FillWith(Egg);
+
+    ExpectError("nowhere for it to go");
+    crate.OnItemDragStop();
+
+    EXPECT_EQ(KindAt({5, 5}), Crate);
+    EXPECT_EQ(Level().overflowBubble->Count(), 4);
+    EXPECT_THAT(CellsOf(Egg), SizeIs(FieldSize * FieldSize - 4));
+}
+
+TEST_F(Drop, TwinsLightUpAndLeanOnlyWhileTheyWouldMerge) {
+    Start();
+    const BaseItemScript& twin = Put(Wheat, {4, 4});
+    BaseItemScript& dragged = Put(Wheat, {1, 1});
+    const auto isLit = [&] { return static_cast<bool>(twin.UI()->SelectionUIInstance); };
+    const auto modelX = [&] { return twin.Renderer()->RenderQuadsContainer->Position().x; };
+
+    Hold(dragged, {3, 4});
+    EXPECT_FALSE(isLit());
+
+    Put(Wheat, {5, 4});
+    Hold(dragged, {3, 4});
+    EXPECT_TRUE(isLit());
+    EXPECT_LT(modelX(), 4);
+
+    Hold(dragged, {1, 4});
+    EXPECT_FALSE(isLit());
+    EXPECT_EQ(modelX(), 4);
+
+    Hold(dragged, {3, 4});
+    dragged.DestroySelf(true, false);
+    EXPECT_FALSE(isLit());
+}
+
+class Merge : public BoardTest {
+protected:
+    /// Drops one more at the end of a row from (2, 4).
+    static void MergeRow(int itemId, int count) {
+        PutAll(itemId, RectInt{2, 4, count - 1, 1}.Cells());
+        Move(Put(itemId, {0, 0}), {1, 4});
+    }
+};
+
+TEST_F(Merge, EveryThreeMakeOneAndTheLastFoundStay) {
+    Start();
+    std::vector<int> counts;
+    BaseItemScript::ItemsMerged.SubscribeUnowned([&](BaseItemScript& from, BaseItemScript& to, int count, Vector3 at) {
+        EXPECT_EQ(from.nextMergeItem.Get(), &to);
+        EXPECT_EQ(at, Vector3(1, 0, 4));
+        counts.push_back(count);
+    });
+
+    MergeRow(Wheat, 5);
+    EXPECT_THAT(CellsOf(Sheaf), ElementsAre(Cell(1, 4)));
+    EXPECT_THAT(CellsOf(Wheat), ElementsAre(Cell(4, 4), Cell(5, 4)));
+    player.RunSeconds(1);
+    for (BaseItemScript* item : Items().GetAllItems()) {
+        const SceneObject& model = *item->Renderer()->RenderQuadsContainer;
+        EXPECT_TRUE(model.IsActiveInHierarchy());
+        EXPECT_EQ(model.Position(), item->GetPosition());
+        item->DestroySelf(true, false);
+    }
+
+    MergeRow(Wheat, 6);
+    EXPECT_THAT(CellsOf(Sheaf), ElementsAre(Cell(1, 4), Cell(0, 3)));
+    EXPECT_THAT(counts, ElementsAre(1, 2));
+    EXPECT_EQ(AppInterface::PlayerStatsManager->MergesMade(), 2);
+}
+
+TEST_F(Merge, AnotherItemOnTheDropCellKeepsIt) {
+    Start();
+    Put(Egg, {1, 4});
+    MergeRow(Wheat, 3);
+
+    EXPECT_EQ(KindAt({1, 4}), Egg);
+    EXPECT_EQ(KindAt({0, 3}), Sheaf);
+}
+
+TEST_F(Merge, AResultWithoutRoomWaitsInTheBubbleThroughARestart) {
+    AddItemKind("Plank", R"("BaseItemScript": { "uniqueId": 9003, "nextMergeItem": "ItemPrefabs/Test/Crate" })");
+    Start();
+    PutAll(9003, {{0, 0}, {2, 4}, {3, 4}});
+    FillWith(Egg);
+    Move(*Ground().GetItemInPosition({0, 0}), {1, 4});
+    player.Restart();
+
+    Level().overflowBubble->PlaceItems();
+    Drive(R"(wait until text "No more room!")");
+    ASSERT_EQ(Level().overflowBubble->Count(), 1);
+
+    for (const Cell cell : {Cell(2, 5), Cell(3, 5)})
+        Ground().GetItemInPosition(cell)->DestroySelf(true, false);
+    Level().overflowBubble->PlaceItems();
+    EXPECT_THAT(CellsOf(Crate), ElementsAre(Cell(2, 4)));
+    EXPECT_EQ(Level().overflowBubble->Count(), 0);
+}
+
+TEST_F(Merge, ItemsThatAreConsumedPayOnceForEveryThree) {
+    AddItemKind("Purse", R"("BaseItemScript": { "uniqueId": 9003 },
+        "ConsumeOnMerge": { "dustOnConsume": 7, "itemsOnConsume": ["ItemPrefabs/Poultry/Egg"] })");
+    Start();
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+    BaseItemScript::ItemsMerged.SubscribeUnowned([] { ADD_FAILURE() << "Nothing was made."; });
+
+    MergeRow(9003, 7);
+
+    EXPECT_EQ(AppInterface::CurrencyManager->DustAmount(), dust + 14);
+    EXPECT_THAT(CellsOf(Egg), SizeIs(2));
+    EXPECT_THAT(CellsOf(9003), SizeIs(1));
+}
+
+TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
+    AddItemKind("Surprise", R"("BaseItemScript": null, "RandomItemDummy": { "uniqueId": 9003, "chanceForAnyItem": 0.5,
+        "possibleItems": ["ItemPrefabs/Poultry/Egg", "ItemPrefabs/Test/Crate"] })");
+    AddItemKind("Ticket", R"("BaseItemScript": { "uniqueId": 9004, "nextMergeItem": "ItemPrefabs/Test/Surprise" })");
+    Start();
+
+    player.platform.random.QueueValues({0.1f, 0.9f});
+    player.platform.random.QueueInts({1});
+    Items().AddItem(9003);
+    EXPECT_THAT(CellsOf(Crate), SizeIs(1));
+    EXPECT_EQ(Items().AddItem(9003), nullptr);
+
+    ItemFactory::SetupFactory(false);
+    const auto kind = ItemFactory::GetPrefabBaseItem;
+    EXPECT_THAT(kind(Crate)->ObtainingUsage()->MergeFromChains, ElementsAre(ElementsAre(kind(9004), kind(Crate))));
+    EXPECT_THAT(kind(Flour)->ObtainingUsage()->MergeFromChains,
+                ElementsAre(ElementsAre(kind(Wheat), kind(Sheaf), kind(Flour))));
+}
+
+TEST_F(Merge, ABonusOfferExpiresUnlessItIsBought) {
+    Start();
+    const auto offers = [] { return Level().MergeBonusManager()->Offers(); };
+    const auto rollBonus = [&] {
+        player.platform.random.QueueValues({0});
+        BaseItemScript::CreateMergeResult(*ItemFactory::GetPrefabBaseItem(Dough), {4, 0, 4}, 0);
+    };
+    rollBonus();
+    rollBonus();
+    rollBonus();
+    ASSERT_THAT(offers(), SizeIs(2)) << "The third copy on the board earns no offer.";
+
+    AppInterface::CurrencyManager->SetGemsAmount(12);
+    offers()[0]->Purchase();
+    offers()[0]->Purchase();
+    offers()[0]->OnDrag({6, 0, 1});
+    EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), 7);
+
+    player.SkipSeconds(600);
+    player.Restart();
+    player.RunSeconds(5);
+    ASSERT_THAT(offers(), SizeIs(1));
+
+    offers()[0]->OnTap();
+    offers()[0]->OnTap();
+    player.Restart();
+    EXPECT_EQ(KindAt({6, 1}), Dough);
+    EXPECT_THAT(CellsOf(Dough), SizeIs(4));
+    EXPECT_THAT(offers(), IsEmpty());
+}
