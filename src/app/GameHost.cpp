@@ -7,6 +7,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/economy/analytics/AnalyticsEventService.h"
+#include "game/economy/analytics/AnalyticsEventServiceNew.h"
 #include "game/online/runtime/config/VarkaConfigs.h"
 
 namespace {
@@ -31,6 +33,7 @@ void GameHost::CheckContent() const {
 
 void GameHost::Start() {
     _engine.reset();
+    _standIns->Reset();
     _engine = std::make_unique<Engine>(_files);
     ConnectServices();
     SceneManager::Load(FirstScene, SceneManager::LoadMode::Single);
@@ -39,6 +42,8 @@ void GameHost::Start() {
 void GameHost::ConnectServices() const {
     const auto orStandIn = [&](const std::string& url) { return url.empty() ? _standIns->server.Url() : url; };
     Varka::VarkaConfigs.serviceURL = orStandIn(_options.backendUrl);
+    AnalyticsEventService::server = orStandIn(_options.collectorUrl);
+    AnalyticsEventServiceNew::countryLookupUrl = _standIns->server.Url() + StandInServer::CountryLookupPath;
 }
 
 void GameHost::Quit() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +10,10 @@ enum class AttributionLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
 /// Identifies the app to the attribution service.
 struct AttributionSecret {
     uint32_t id = 0;
-    std::array<uint32_t, 4> info{};
+    uint32_t info1 = 0;
+    uint32_t info2 = 0;
+    uint32_t info3 = 0;
+    uint32_t info4 = 0;
 };
 
 struct AttributionConfig {

@@ -7,6 +7,9 @@
 /// The game's outside HTTP services, all at one loopback address. It uses the platform, so it must not outlive it.
 class StandInServer : public LoopbackServer {
 public:
+    /// Where the IP-geolocation service answers.
+    static constexpr const char* CountryLookupPath = "/country";
+
     StandInServer();
     ~StandInServer();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/backend/JsonLinesFile.h"
 #include "standin/server/LoopbackServer.h"
 
 #include <filesystem>
@@ -11,7 +12,7 @@ using CollectedRecord = std::map<std::string, std::string>;
 /// as "events.old.jsonl" in place of the one before.
 class StandInCollector {
 public:
-    static constexpr size_t MaxFileBytes = 1 << 20;
+    static constexpr size_t MaxFileBytes = JsonLinesFile::MaxFileBytes;
 
     StandInCollector(LoopbackServer& server, const std::filesystem::path& folder);
 
@@ -21,7 +22,5 @@ public:
 private:
     HttpResponse Collect(const ServedRequest& request);
 
-    std::filesystem::path _file;
-    std::filesystem::path _oldFile;
-    mutable std::mutex _mutex;
+    JsonLinesFile _file;
 };

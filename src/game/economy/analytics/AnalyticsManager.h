@@ -13,8 +13,11 @@ struct AnalyticsManagerState {
 class AnalyticsManager : public PersistedManager<AnalyticsManagerState>, public IAnalyticsEventServiceStorage {
 public:
     AnalyticsEventService* EventService() const { return _eventService; }
+    int UnacknowledgedCount() const { return static_cast<int>(InternalState().events.size()); }
 
     void Initialize() override;
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
 
     const std::vector<std::shared_ptr<AnalyticsEvent>>& GetUnacknowledgedEvents() const override;
     void AddUnacknowledgedEvent(std::shared_ptr<AnalyticsEvent> event) override;

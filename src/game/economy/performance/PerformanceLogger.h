@@ -5,8 +5,9 @@
 #include "engine/scene/Component.h"
 #include "game/economy/performance/FPSRecord.h"
 
-class DefaultMenu;
+
 class ExecutionStepQueue;
+class IMenu;
 class MenuManager;
 
 /// Reports how the game runs on this device: frame rates by menu, battery use, low memory and start-up times.
@@ -29,15 +30,16 @@ private:
     void OnUpdate() override;
     void OnLowMemory() override;
 
-    DefaultMenu* TopMenu() const;
+    IMenu* TopMenu() const;
     void TopMenuChanged();
     void AttemptToLogFrameRate() const;
     void AttemptToLogSessionBatteryUsage();
     void FinishStartupMonitoring(ExecutionStepQueue& queue);
+    void StopListeningTo(ExecutionStepQueue& queue);
 
     Ref<::MenuManager> _menuManager;
     /// Unset for the world.
-    Ref<DefaultMenu> _currentActiveMenu;
+    Ref<IMenu> _currentActiveMenu;
     float _timeInCurrentMenu = 0;
     /// None before the first session and in the background.
     std::optional<FPSRecord> _fpsRecord;

@@ -4,6 +4,7 @@
 #include "engine/content/Asset.h"
 #include "engine/scene/Component.h"
 #include "game/foundation/IManager.h"
+#include "game/foundation/steps/ExecutionStep.h"
 
 #include <filesystem>
 
@@ -43,4 +44,10 @@ private:
 
     OrderedMap<std::string, bool> _splitTestEnabled;
     OrderedMap<std::string, int> _splitTestValues;
+};
+
+/// Assigns the split tests and publishes their manager.
+class SplitTestManagerSetupStep : public ExecutionStep, public IStartupStep {
+public:
+    void StartupExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
 };
