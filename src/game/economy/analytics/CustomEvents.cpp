@@ -8,13 +8,13 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/kitchen/pantry/ItemStorageCategory.h"
+#include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/online/identity/UserIDService.h"
+#include "game/progression/events/TimedEvent.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/quests/Quest.h"
 #include "platform/Platform.h"
-#include "game/kitchen/pantry/ItemStorageCategory.h"
-#include "game/kitchen/pantry/StoredItemManager.h"
-#include "@TimedEvent.h"
 
 namespace {
 
@@ -22,7 +22,8 @@ namespace {
 struct Subject {
     static constexpr int NoItem = -1;
 
-    Subject(const BaseItemScript* item) : id(item ? item->uniqueId : NoItem), description(item ? item->displayName : "") {}
+    Subject(const BaseItemScript* item)
+        : id(item ? item->uniqueId : NoItem), description(item ? item->displayName : "") {}
     Subject(std::string description) : description(std::move(description)) {}
 
     int id = NoItem;

@@ -5,8 +5,8 @@
 #include "game/foundation/AppInterface.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/sound/SoundManager.h"
+#include "game/progression/events/TimedEvent.h"
 #include "game/progression/events/TimedEventManager.h"
-#include "@TimedEvent.h"
 
 DESCRIBE(PurchaseVIPAction)
     .Field("paymentWindow", &PurchaseVIPAction::paymentWindow, FieldFlags::Required)
