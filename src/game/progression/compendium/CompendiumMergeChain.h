@@ -9,6 +9,8 @@ class CompendiumMergeChain : public Component {
 public:
     /// The root and everything that it merges into, in order.
     std::vector<BaseItemScript*> Items() const;
+    int DiscoveredCount() const;
+    bool HasClaimableItem() const;
 
     Ref<BaseItemScript> rootBaseItem;
 };

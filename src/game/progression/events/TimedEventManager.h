@@ -30,6 +30,8 @@ public:
 
     static constexpr int NoTier = -1;
 
+    void Initialize() override;
+
     bool Unlocked() const { return HasState() && InternalState().unlocked; }
     void SetUnlocked(bool unlocked);
 
@@ -88,7 +90,8 @@ private:
     /// The record, or a blank one while locked.
     const StateType& Visible() const;
     void UpdateCurrentEvent();
-    void RebuildTiers();
+    /// Brings the tiers and the listening in line with the record.
+    void ResumeEvent();
     void AnnounceTierChange(int before, int after);
 
     Tiers _tiers;

@@ -11,6 +11,8 @@ struct PlayerLevelManagerState {
 /// The player's level, the experience towards the next one, and what each level pays.
 class PlayerLevelManager : public PersistedManager<PlayerLevelManagerState> {
 public:
+    void Initialize() override;
+
     int CurrentLevel() const { return InternalState().currentLevel; }
     int CurrentExperience() const { return InternalState().currentExperience; }
     int ExpToNextLevel() const;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "game/foundation/binding/Views.h"
+
+class GenericViewBase;
+class RectTransform;
+
+/// Makes one row for each element of a bound list, and makes them all afresh when the list changes.
+class ListView : public SinglePropertyView {
+public:
+    RectTransform* ListParent() const;
+    void UpdateUI() override;
+
+    Ref<RectTransform> listParent;
+    /// Each element becomes the manual target of one of these.
+    Ref<GenericViewBase> viewPrefab;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/board/items/ItemComponent.h"
+#include "game/progression/chests/RewardChestManager.h"
+
+/// Makes its item a reward chest. The item's `Consumable` has the countdown and the drops.
+class RewardChestProperties : public ItemComponent {
+public:
+    RewardChestSize size = RewardChestSize::SMALL;
+    Ref<BaseItemScript> baseItem;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+};

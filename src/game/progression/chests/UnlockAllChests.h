@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Ends the countdown of every reward chest, and is gone as soon as it appears.
+class UnlockAllChests : public Component {
+public:
+    Ref<SceneObject> unlockVFX;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+};

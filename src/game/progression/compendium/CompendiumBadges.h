@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/menus/BadgableButton.h"
+
+class CompendiumMergeChainGroup;
+
+/// Badged while any discovery waits to be claimed.
+class CompendiumButtonScript : public BadgableButton {
+public:
+    bool IsBadged() const override;
+};
+
+/// Badges a tab whose group has a discovery to claim. It looks when it starts and after each claim.
+class CompendiumTabBadgeController : public Component {
+public:
+    Ref<SceneObject> badge;
+    std::string categoryName;
+
+protected:
+    void OnStart() override;
+
+private:
+    void UpdateBadge();
+
+    Ref<CompendiumMergeChainGroup> _group;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "game/kitchen/CraftingItemView.h"
+
+/// The compendium's item slot: hidden until the item is discovered, and then tapped once to claim a few coins.
+class UnlockableItemView : public CraftingItemView {
+public:
+    static constexpr int CoinsPerDiscovery = 5;
+
+    /// Claims the item's discovery if it is claimable. The coins fly from that point of the screen.
+    static bool TryToClaim(const BaseItemScript& item, Vector3 screenPosition);
+
+    POPULATE;
+    void ButtonClicked() override;
+
+    // Each is optional. A claimable item shows the first two.
+    Ref<SceneObject> unlockableImage;
+    Ref<SceneObject> lockedImage;
+    Ref<SceneObject> unlockedImage;
+
+private:
+    void UpdateOverlays();
+};

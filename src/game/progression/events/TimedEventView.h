@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/foundation/binding/GenericView.h"
+
+class ScrollView;
+class TimedEventManager;
+
+/// Gives the event window's views the manager, and opens the tier list near the first prize that waits.
+class TimedEventView : public GenericView<TimedEventManager> {
+public:
+    Ref<ScrollView> scrollRect;
+    /// Its children are the tiers, in order.
+    Ref<SceneObject> tierParent;
+
+protected:
+    void OnStart() override;
+
+private:
+    Routine ScrollToOpenPrize();
+};
