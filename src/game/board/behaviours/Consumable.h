@@ -24,6 +24,9 @@ public:
     bool CanConsume(std::string* reason = nullptr) const;
     void SetItemsToDrop(std::vector<Ref<BaseItemScript>> items);
     void SetCountdown(int seconds);
+    /// In whole seconds since the year 2000 began, on the game clock.
+    int GetUnlockTimestamp() const;
+    void SetUnlockTimestamp(int timestamp);
     void Collect();
 
     int energyToConsume = 0;

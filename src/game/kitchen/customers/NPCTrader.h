@@ -15,6 +15,8 @@ struct NPCTraderState {
 /// A customer or trader who wants a number of one item, and pays for it.
 class NPCTrader : public TapToOpenMenu::Persisted<NPCTraderState> {
 public:
+    static inline GameStatic<Event<NPCTrader&>> TradeMade;
+
     Ref<BaseItemScript> desiredItem;
     int desiredItemCount = 1;
 };

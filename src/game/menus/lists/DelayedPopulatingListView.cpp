@@ -5,7 +5,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/binding/GenericView.h"
 #include "game/foundation/util/TransformUtil.h"
-#include "game/menus/SoundManager.h"
+#include "game/menus/sound/SoundManager.h"
 
 DESCRIBE(DelayedPopulatingListView)
     .Field("listProperty", &DelayedPopulatingListView::listProperty)

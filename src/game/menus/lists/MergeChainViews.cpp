@@ -5,7 +5,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/foundation/AppInterface.h"
-#include "game/kitchen/CraftingItemView.h"
+#include "game/kitchen/cards/CraftingItemView.h"
 #include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/compendium/CompendiumMenu.h"
 
@@ -46,7 +46,7 @@ void MergeChainView::Populate(CompendiumMergeChain& mergeChain) {
         const bool isLast = item == items.back();
         CraftingItemView* slot =
             Instantiate(isLast && lastItemViewPrefab ? lastItemViewPrefab : itemViewPrefab, itemViewParent);
-        slot->Populate(item);
+        slot->Populate(item, 1);
         slot->Clicked.Subscribe(this, &MergeChainView::ItemView_Clicked);
         OnSlotAdded(slot->Owner());
         if (!isLast)
@@ -74,7 +74,8 @@ void MergeChainViewCelebration::OnArrowAdded(SceneObject& arrow) {
 void MergeChainGroupView::Initialize() {
     if (std::exchange(_initialized, true))
         return;
-    for (CompendiumMergeChain* chain : AppInterface::CompendiumManager->MergeChainGroups().At(groupName)->MergeChains()) {
+    for (CompendiumMergeChain* chain :
+         AppInterface::CompendiumManager->MergeChainGroups().At(groupName)->MergeChains()) {
         MergeChainView* view = Instantiate(mergeChainViewPrefab, mergeChainViewParent);
         view->Populate(*chain);
         view->UnlockedItemClicked.Subscribe(this, &MergeChainGroupView::OpenItemPage);

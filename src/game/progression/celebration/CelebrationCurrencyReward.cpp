@@ -2,7 +2,7 @@
 
 #include "core/reflection/Describe.h"
 #include "core/text/Format.h"
-#include "engine/animation/Tweens.h"
+#include "engine/animation/tweens/Tween.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 

@@ -10,9 +10,9 @@
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/wallet/Reward.h"
 #include "game/foundation/AppInterface.h"
-#include "game/menus/SoundManager.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/lists/MergeChainViews.h"
+#include "game/menus/sound/SoundManager.h"
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
 
 namespace {
@@ -88,9 +88,9 @@ void CelebrationMenu::AddPayout(Currency currency, Sprite* icon, int amount) {
 void CelebrationMenu::OnStart() {
     DefaultMenu::OnStart();
     Ui::UpdateLayout();
-    SOUND(PortalSuccess);
+    SoundManager::Play(&SoundManager::PortalSuccess);
     StartRoutine(BounceIcon());
-    SOUND(PresentGive);
+    SoundManager::Play(&SoundManager::PresentGive);
     LaunchPayouts(FadeInPayouts() + BeforeFirstLaunch);
 }
 
@@ -161,6 +161,6 @@ void CelebrationMenu::DoneButtonPressed() {
 }
 
 void CelebrationMenu::CloseMenu() {
-    SOUND(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     DefaultMenu::CloseMenu();
 }

@@ -3,7 +3,7 @@
 #include "core/reflection/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "game/board/Consumable.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
@@ -12,8 +12,8 @@
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/AppInterface.h"
-#include "game/menus/SoundManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
 #include "game/progression/chests/DailyLogInManager.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "game/progression/chests/RewardChestManager.h"
 
 #include "core/reflection/Describe.h"
-#include "game/board/Consumable.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/progression/chests/RewardChestProperties.h"
 
@@ -50,11 +50,13 @@ RewardChestSize RewardChestManager::GetAvailableChestSize() const {
 }
 
 void RewardChestManager::DEBUG_AdvanceChestsOneHour() {
-    for (const Ref<RewardChestProperties>& chest : ownedChests)
-        chest->RequireComponent<Consumable>().unlockTime -= SecondsPerHour;
+    for (const Ref<RewardChestProperties>& chest : ownedChests) {
+        Consumable& consumable = chest->RequireComponent<Consumable>();
+        consumable.SetUnlockTimestamp(consumable.GetUnlockTimestamp() - SecondsPerHour);
+    }
 }
 
 void RewardChestManager::DEBUG_UnlockAllChests() {
     for (const Ref<RewardChestProperties>& chest : ownedChests)
-        chest->RequireComponent<Consumable>().unlockTime = LongAgo;
+        chest->RequireComponent<Consumable>().SetUnlockTimestamp(LongAgo);
 }

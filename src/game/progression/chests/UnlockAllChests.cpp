@@ -1,7 +1,7 @@
 #include "game/progression/chests/UnlockAllChests.h"
 
 #include "core/reflection/Describe.h"
-#include "game/board/Consumable.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/foundation/AppInterface.h"
 #include "game/progression/chests/RewardChestManager.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/menus/BadgableButton.h"
+#include "game/menus/widgets/BadgableButton.h"
 
 class CompendiumMergeChainGroup;
 

@@ -11,17 +11,17 @@
 #include "game/board/level/WorldManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/TransformUtil.h"
-#include "game/kitchen/ApplianceScript.h"
-#include "game/kitchen/CraftingItemView.h"
-#include "game/kitchen/CraftingRecipeView.h"
-#include "game/kitchen/Recipe.h"
-#include "game/kitchen/RecipeSet.h"
-#include "game/menus/MissingItemWindow.h"
-#include "game/menus/ObtainUseViewText.h"
-#include "game/menus/SoundManager.h"
-#include "game/menus/TabbedView.h"
+#include "game/kitchen/cards/CraftingItemView.h"
+#include "game/kitchen/cards/CraftingRecipeView.h"
+#include "game/kitchen/cooking/ApplianceScript.h"
+#include "game/kitchen/recipes/Recipe.h"
+#include "game/kitchen/recipes/RecipeSet.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/dialogs/MissingItemWindow.h"
 #include "game/menus/lists/MergeChainViews.h"
+#include "game/menus/sound/SoundManager.h"
+#include "game/menus/widgets/ObtainUseViewText.h"
+#include "game/menus/widgets/TabbedView.h"
 #include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/compendium/CompendiumRibbonsPage.h"
 
@@ -64,7 +64,7 @@ void CompendiumMenu::OnCreated() {
         if (!appliance)
             continue;
         CraftingItemView* button = Instantiate(applianceButtonPrefab, appliancesList);
-        button->Populate(item);
+        button->Populate(item, 1);
         button->Clicked.Subscribe(this, [this, appliance] { RenderAppliance(*appliance); });
     }
 }
@@ -100,9 +100,9 @@ void CompendiumMenu::RenderAppliance(ApplianceScript& appliance) {
     ShowTabs(true);
     TransformUtil::DestroyChildren(*recipesList);
     for (const RecipeSet* set : appliance.recipeSets) {
-        for (Recipe* recipe : set->Recipes()) {
+        for (const std::shared_ptr<Recipe>& recipe : set->recipes) {
             CraftingRecipeView* card = Instantiate(recipeViewPrefab, recipesList);
-            card->PopulateCrafting(recipe, nullptr, true, false);
+            card->PopulateCrafting(*recipe, nullptr, true, false);
             card->InvalidCraftClick.Subscribe(this, [this](BaseItemScript* missing) {
                 if (missing)
                     ShowMissingItem(*missing);
@@ -117,7 +117,7 @@ void CompendiumMenu::RenderItem(BaseItemScript& item) {
     itemView->SetActive(true);
     TransformUtil::DestroyChildren(*itemViewObtaining);
     TransformUtil::DestroyChildren(*itemViewUsages);
-    itemViewItem->Populate(&item);
+    itemViewItem->Populate(&item, 1);
     itemTitle->SetText(item.displayName);
 
     const ObtainingAndUsageInfo* info = item.ObtainingUsage();
@@ -171,7 +171,9 @@ void CompendiumMenu::ScrollToItem(BaseItemScript& targetItem) {
 
 void CompendiumMenu::ScrollToClaimable() {
     const CompendiumManager& compendium = *AppInterface::CompendiumManager;
-    const auto isClaimable = [&](const BaseItemScript& item) { return compendium.IsItemRewardClaimable(item.uniqueId); };
+    const auto isClaimable = [&](const BaseItemScript& item) {
+        return compendium.IsItemRewardClaimable(item.uniqueId);
+    };
     ScrollToItem(isClaimable, itemCraftingTabView->CurrentTab());
 }
 
@@ -209,10 +211,10 @@ void CompendiumMenu::OnClickBackButton() {
 }
 
 void CompendiumMenu::OnClickCloseButton() {
-    SOUND(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     CloseMenu();
 }
 
 void CompendiumMenu::OnClickTabButton() {
-    SOUND(MenuTapSmall);
+    SoundManager::Play(&SoundManager::MenuTapSmall);
 }

@@ -5,7 +5,7 @@
 #include "game/board/items/BaseItemScript.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/TransformUtil.h"
-#include "game/kitchen/CraftingItemView.h"
+#include "game/kitchen/cards/CraftingItemView.h"
 #include "game/progression/compendium/CompendiumManager.h"
 
 DESCRIBE(CompendiumRibbonsPage)
@@ -36,8 +36,9 @@ void CompendiumRibbonsPage::Initialize() {
 }
 
 SceneObject& CompendiumRibbonsPage::AddRibbon(BaseItemScript& item) {
-    CraftingItemView* view = Instantiate(item.nextMergeItem ? normalRibbonView : bigRibbonView, itemViewsParent->Owner());
-    view->Populate(&item);
+    CraftingItemView* view =
+        Instantiate(item.nextMergeItem ? normalRibbonView : bigRibbonView, itemViewsParent->Owner());
+    view->Populate(&item, 1);
     if (item.IsDiscovered())
         _lastUnlockedItem = view->Owner();
     return view->Owner();

@@ -3,8 +3,8 @@
 #include "core/reflection/Describe.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/foundation/AppInterface.h"
-#include "game/menus/SoundManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
 #include "game/progression/compendium/CompendiumManager.h"
 
 DESCRIBE(UnlockableItemView)
@@ -15,13 +15,18 @@ DESCRIBE(UnlockableItemView)
 bool UnlockableItemView::TryToClaim(const BaseItemScript& item, Vector3 screenPosition) {
     if (!AppInterface::CompendiumManager->IsItemRewardClaimable(item.uniqueId))
         return false;
-    SOUND(MergeSuccess);
+    SoundManager::Play(&SoundManager::MergeSuccess);
     AppInterface::CompendiumManager->ClaimUnlockReward(item.uniqueId);
     AppInterface::UIManager->SpawnCoinDoobers(screenPosition, 0, CoinsPerDiscovery, true);
     return true;
 }
 
-POPULATE
+void UnlockableItemView::Populate(BaseItemScript* shownItem, int amount, const ItemSlotOptions& options) {
+    ItemSlotOptions plain = options;
+    plain.isRareItem = false;
+    CraftingItemView::Populate(shownItem, amount, plain);
+    UpdateOverlays();
+}
 
 void UnlockableItemView::ButtonClicked() {
     if (TryToClaim(*item, Owner().Position()))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/kitchen/CraftingItemView.h"
+#include "game/kitchen/cards/CraftingItemView.h"
 
 /// The compendium's item slot: hidden until the item is discovered, and then tapped once to claim a few coins.
 class UnlockableItemView : public CraftingItemView {
@@ -10,7 +10,8 @@ public:
     /// Claims the item's discovery if it is claimable. The coins fly from that point of the screen.
     static bool TryToClaim(const BaseItemScript& item, Vector3 screenPosition);
 
-    POPULATE;
+    /// Never with the rare look.
+    void Populate(BaseItemScript* shownItem, int amount, const ItemSlotOptions& options = {}) override;
     void ButtonClicked() override;
 
     // Each is optional. A claimable item shows the first two.

@@ -4,12 +4,12 @@
 #include "core/maths/Maths.h"
 #include "core/reflection/Describe.h"
 #include "engine/render/Sprite.h"
-#include "game/board/Consumable.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/foundation/AppInterface.h"
-#include "game/kitchen/NPCTrader.h"
-#include "game/kitchen/OrderStatusManager.h"
-#include "game/kitchen/Recipe.h"
+#include "game/kitchen/customers/NPCTrader.h"
+#include "game/kitchen/orders/OrderStatusManager.h"
+#include "game/kitchen/recipes/Recipe.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/events/TimedEventManager.h"
 
@@ -75,7 +75,7 @@ void TimedEvent::SetListening(bool listening) {
 }
 
 void TimedEvent::OnTradeMade(NPCTrader& trader) {
-    const Recipe* recipe = AppInterface::OrderStatusManager->RecipesToMakeItems().GetOr(trader.WantedItem()->uniqueId);
+    const Recipe* recipe = AppInterface::OrderStatusManager->RecipesToMakeItems.GetOr(trader.desiredItem->uniqueId);
     if (!recipe)
         return;
     const float raw = pointsPerItemRewardGold * static_cast<float>(recipe->baseGoldReward);

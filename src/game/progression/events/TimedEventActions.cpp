@@ -2,7 +2,7 @@
 
 #include "core/reflection/Describe.h"
 #include "game/foundation/AppInterface.h"
-#include "game/menus/SoundManager.h"
+#include "game/menus/sound/SoundManager.h"
 #include "game/progression/events/ActiveEventTierInfo.h"
 #include "game/progression/events/TimedEventManager.h"
 
@@ -18,6 +18,6 @@ void UnlockTimedEvents::Activate() {
 
 void ClaimEventRewardAction::Activate() {
     const Ref<ActiveEventTierRewardInfo> prize = rewardProperty.GetValue<ActiveEventTierRewardInfo*>();
-    SOUND(Collect);
+    SoundManager::Play(&SoundManager::Collect);
     AppInterface::TimedEventManager->ClaimReward(prize->Tier().TierIndex(), prize->IsVIP());
 }

@@ -2,6 +2,7 @@
 
 #include "core/Exception.h"
 #include "core/reflection/Describe.h"
+#include "game/board/items/BaseItemScript.h"
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/GameTime.h"
@@ -196,7 +197,8 @@ void TimedEventManager::AddPoints(int points, BaseItemScript* item, TimedEventTy
     if (after != before)
         AnnounceTierChange(before, after);
     if (eventType != TimedEventType::Debug)
-        CustomEvents::LogEventProgress(CurrentEvent(), points, after != before ? after : NoTier, NameOf(eventType), item);
+        CustomEvents::LogEventProgress(CurrentEvent(), points, after != before ? after : NoTier, NameOf(eventType),
+                                       item);
 }
 
 void TimedEventManager::AnnounceTierChange(int before, int after) {

@@ -4,8 +4,8 @@
 #include "core/text/Format.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/foundation/AppInterface.h"
-#include "game/menus/ProgressPanelScript.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/widgets/ProgressPanelScript.h"
 #include "game/progression/level/PlayerLevelManager.h"
 
 DESCRIBE(PlayerExpReadout)

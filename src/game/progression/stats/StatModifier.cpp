@@ -88,7 +88,8 @@ std::string StatModifier::ModifierString() const {
 }
 
 void StatModifier::SpawnEffectLabel(Vector3 position, float delay) const {
-    AppInterface::UIManager->SpawnScrollingLabel(Strings::ToUpper(ModifierString()) + "!", position, delay);
+    AppInterface::UIManager->SpawnScrollingLabelInWorld(Strings::ToUpper(ModifierString()) + "!", position, false,
+                                                        delay);
 }
 
 float StatModifier::SetActiveCountAndSpawnEffectLabelIfChanged(int newActiveCount, Vector3 position, float delay) {
