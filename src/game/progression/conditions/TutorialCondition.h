@@ -68,6 +68,9 @@ protected:
     std::vector<BaseItemScript*> FocusableCopiesOf(const BaseItemScript& item) const;
 
 private:
+    /// Returns the first of them, or null.
+    BaseItemScript* PulseCopiesOf(const BaseItemScript& item);
+
     std::vector<Ref<BaseItemScript>> _pulsingItems;
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game/progression/tutorial/TutorialPanelBase.h"
+
+/// A comic whose animator shows the next picture on each tap.
+class IntroComicWindow : public TutorialPanelBase {
+public:
+    void Advance();
+    /// The last animation calls it.
+    void IntroFinished();
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnUpdate() override;
+
+    void ShowNextPicture();
+};
