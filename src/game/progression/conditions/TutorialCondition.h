@@ -55,7 +55,7 @@ protected:
     /// How long a find action's camera move takes.
     static constexpr float FindSeconds = 0.5f;
 
-    virtual std::string DefaultDescription() const = 0;
+    virtual std::string DefaultDescription() const { return {}; }
     virtual Sprite* DefaultIcon() const { return nullptr; }
     virtual BaseItemScript* DefaultItemToFocus() const { return nullptr; }
 

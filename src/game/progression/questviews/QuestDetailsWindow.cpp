@@ -62,16 +62,17 @@ void QuestDetailsWindow::AnnounceAsNew() {
     _viewedQuestView->HoldStepsAtTop(AppearSeconds);
 
     Closing.Subscribe(title.Get(), [title, icon = _viewedQuest->icon] {
-        DOOBER
+        UIManager& ui = *AppInterface::UIManager;
+        ui.SpawnDoober(title->Owner().Position(), ui.ActiveGameOverlayHudMenu()->questButton, 0, FlyingIconScale, {}, icon, true, true);
     });
 }
 
 void QuestDetailsWindow::CloseAll() {
-    PLAY(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     AppInterface::UIManager->CloseAllNonOverlayWindows();
 }
 
 void QuestDetailsWindow::OnClickBackButton() {
-    PLAY(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     CloseMenu();
 }

@@ -62,15 +62,15 @@ void QuestListWindow::AddView(Quest& quest) {
         if (view->badgeObject)
             view->badgeObject->SetActive(false);
         AppInterface::UIManager->ShowQuestDetailsWindow(quest, true);
-        PLAY(MenuTap);
+        SoundManager::Play(&SoundManager::MenuTap);
     });
 }
 
 void QuestListWindow::OnClickCloseButton() {
-    PLAY(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     CloseMenu();
 }
 
 void QuestListWindow::OnClickTabButton() {
-    PLAY(MenuTapSmall);
+    SoundManager::Play(&SoundManager::MenuTapSmall);
 }

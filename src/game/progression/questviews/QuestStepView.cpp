@@ -53,7 +53,7 @@ void QuestStepView::UpdateUI(bool completed, bool current) {
 }
 
 void QuestStepView::FindButtonPressed() {
-    PLAY(Tap1);
+    SoundManager::Play(&SoundManager::Tap1);
     if (_step)
         _step->FindAction();
 }

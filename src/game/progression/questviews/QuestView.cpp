@@ -206,7 +206,7 @@ void QuestView::UpdateStepViews(int passedStep, int next) {
 void QuestView::InfoButton_Clicked() {
     if (!_quest)
         return;
-    PLAY(MenuTap);
+    SoundManager::Play(&SoundManager::MenuTap);
     AppInterface::UIManager->ShowQuestDetailsWindow(*_quest, false);
 }
 

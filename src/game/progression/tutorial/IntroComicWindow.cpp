@@ -3,7 +3,6 @@
 #include "core/reflection/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
-#include "game/foundation/AppInterface.h"
 #include "game/menus/sound/SoundManager.h"
 
 DESCRIBE(IntroComicWindow)
@@ -20,7 +19,7 @@ void IntroComicWindow::OnUpdate() {
 }
 
 void IntroComicWindow::Advance() {
-    PLAY(PageTurn);
+    SoundManager::Play(&SoundManager::PageTurn);
     ShowNextPicture();
 }
 

@@ -98,7 +98,7 @@ void TutorialPanelScript::TurnTo(int page) {
     pageContainer->Child(_currentIndex).SetActive(false);
     _currentIndex = std::clamp(page, 0, LastPage());
     pageContainer->Child(_currentIndex).SetActive(true);
-    PLAY(PageTurn, PageTurnVolume);
+    AppInterface::SoundManager->PlaySound(AppInterface::SoundManager->PageTurn, false, PageTurnVolume);
 }
 
 void TutorialPanelScript::TappedAnywhere() {
@@ -109,7 +109,7 @@ void TutorialPanelScript::TappedAnywhere() {
 }
 
 void TutorialPanelScript::AcceptDialog() {
-    PLAY(DialogAccept);
+    SoundManager::Play(&SoundManager::DialogAccept);
     Accepted.Raise();
 }
 
@@ -118,7 +118,7 @@ void TutorialPanelScript::OnStart() {
     _acceptInitialScale = ScaleOf(acceptButton);
     ShowPortrait();
     ShowButtons();
-    PLAY(DialogStart);
+    SoundManager::Play(&SoundManager::DialogStart);
 }
 
 void TutorialPanelScript::OnUpdate() {

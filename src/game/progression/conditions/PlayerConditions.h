@@ -1,0 +1,116 @@
+#pragma once
+
+#include "game/progression/stats/StatRef.h"
+#include "game/progression/conditions/TutorialCondition.h"
+
+// Conditions that are true while the player is somewhere, or has come so far. Ranges include both ends.
+
+/// The energy is in either of two ranges.
+class EnergyCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+    int minEnergy = 0;
+    int maxEnergy = 0;
+    int minEnergy2 = 0;
+    int maxEnergy2 = 0;
+
+protected:
+    std::string DefaultDescription() const override;
+};
+
+/// The experience gathered towards the next level, its "charge", is in a range.
+class ChargeEnergyCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+    int minEnergy = 0;
+    int maxEnergy = 0;
+
+protected:
+    std::string DefaultDescription() const override;
+};
+
+/// The player is at home, with a level in a range.
+class HaveChargeCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+    int minCharge = 0;
+    int maxCharge = 0;
+
+protected:
+    std::string DefaultDescription() const override;
+};
+
+/// A stat is in a range.
+class StatValueCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+    StatRef stat;
+    float minValue = 0;
+    float maxValue = 0;
+
+protected:
+    std::string DefaultDescription() const override;
+};
+
+/// So many customers have been fed in all.
+class TotalCustomersFedCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+    int requiredAmount = 1;
+
+protected:
+    std::string DefaultDescription() const override;
+};
+
+/// The player is in `levelToGoTo`, or without one on any expedition.
+class EnteredExpeditionCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+protected:
+    std::string DefaultDescription() const override { return "Go on an adventure!"; }
+};
+
+/// The player is at home.
+class EnteredFarmCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+protected:
+    std::string DefaultDescription() const override { return "Return home."; }
+};
+
+/// The same, in other words.
+class MergeSceneEnteredCondition : public EnteredFarmCondition {
+protected:
+    std::string DefaultDescription() const override { return "Return to farm."; }
+};
+
+/// The daily chest is not waiting to be collected.
+class DailyChestCollectedCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+
+protected:
+    std::string DefaultDescription() const override { return "Collect your daily chest."; }
+};
+
+/// A save of another version was dropped at this start.
+class DidResetGameStateCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override;
+};
+
+/// Never true: it marks a quest that is not finished yet.
+class ImpossibleCondition : public TutorialCondition {
+public:
+    bool CheckConditions() override { return false; }
+
+protected:
+    std::string DefaultDescription() const override { return "QUEST ERROR"; }
+};
