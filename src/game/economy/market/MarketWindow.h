@@ -4,11 +4,20 @@
 
 class BaseItemScript;
 class PurchasablePack;
+class BaseItemScript;
+class MarketCategoryItem;
+class PurchasablePack;
 class TabbedView;
 
 /// The shop screen: a tab for each market category and a card for each offer.
 class MarketWindow : public IAPWindow {
 public:
+    static inline GameStatic<Event<MarketCategoryItem&>> ItemPurchased;
+
+    /// Gives the new arrow, or null if no card offers that.
+    SceneObject* ShowPointerToItem(const BaseItemScript& item);
+    SceneObject* ShowPointerToItem(const PurchasablePack& pack);
+
     static constexpr int EnergyTab = 0;
     static constexpr int GoldTab = 3;
     static constexpr int GemsTab = 4;

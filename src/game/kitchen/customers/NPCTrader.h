@@ -19,4 +19,5 @@ public:
 
     Ref<BaseItemScript> desiredItem;
     int desiredItemCount = 1;
+    bool isCustomer = false;
 };

@@ -38,7 +38,7 @@ void QuestDetailsWindow::Populate(Quest& viewedQuest, bool populateOthers) {
     std::ranges::stable_sort(quests, std::greater(), &Quest::uiPriority);
     const int count = static_cast<int>(quests.size());
     RectTransform::Of(*questViewParent).SetAnchorMax({count, 1});
-    swipeRect->numSteps = count;
+    swipeRect->SetNumSteps(count);
 
     for (int page = 0; page < count; ++page) {
         QuestView* view = Instantiate(questViewPrefab, questViewParent);
