@@ -76,7 +76,7 @@ void TutorialCondition::FindAction() {
     if (!BeginFind())
         return;
     if (customWindowToOpen) {
-        AppInterface::UIManager->CreateAndAddMenu(*customWindowToOpen);
+        AppInterface::UIManager->CreateAndAddMenu(customWindowToOpen);
         return;
     }
 
