@@ -106,8 +106,8 @@ TEST_F(PipelineTest, HandlersAreFoundByTheirClass) {
 
 TEST_F(PipelineTest, AStreamedBodyIsHashedRewoundAndSentWholeOnEachAttempt) {
     LogoutRequest model;
-    int64_t reported = 0;
-    model.streamUploadProgressCallback = [&](const auto& progress) { reported = progress.transferredBytes; };
+    const TaskSource<int64_t> reported;
+    model.streamUploadProgressCallback = [=](const auto& progress) { reported.SetResult(progress.transferredBytes); };
     model.beforeRequestEvent.Add([](DefaultRequest& request) {
         request.suppress404Exceptions = true;
         request.SetContentStream(std::make_shared<HashStream>(std::make_shared<MemoryStream>("upload"),
@@ -119,7 +119,7 @@ TEST_F(PipelineTest, AStreamedBodyIsHashedRewoundAndSentWholeOnEachAttempt) {
 
     EXPECT_EQ(Client().Logout(model).httpStatusCode, 404);
     EXPECT_THAT(server.Requests(), testing::Each(testing::Field(&ServedRequest::body, "upload")));
-    EXPECT_EQ(reported, 6);
+    EXPECT_EQ(reported.GetTask().Result(), 6);
 }
 
 TEST_F(PipelineTest, UrlsAreComposedWithOneSlashAndNothingUnescaped) {

@@ -1,5 +1,7 @@
 #include "game/online/runtime/BackendTest.h"
 
+#include "game/online/runtime/transform/ValueUnmarshallers.h"
+#include "game/online/runtime/util/BackgroundDispatcher.h"
 #include "game/online/runtime/util/ChunkedUploadWrapperStream.h"
 #include "game/online/runtime/util/VarkaSDKUtils.h"
 
@@ -77,6 +79,40 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
         EXPECT_EQ(stream.Length(), framed);
         EXPECT_EQ(std::ssize(stream.ReadToEnd()), framed);
     }
+}
+
+TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
+    const HttpResponse answer{200, {}, R"([1.5, "1970-01-01T00:00:01.500Z", 1500, "aGk=", "yesterday"])"};
+    JsonUnmarshallerContext context(answer, false);
+    context.Read();
+
+    DateTime dates[3];
+    Unmarshall(context, dates[0]);
+    Unmarshall(context, dates[1]);
+    UnmarshallEpochMilliseconds(context, dates[2]);
+    EXPECT_THAT(dates, testing::Each(DateTime::UnixEpoch.AddSeconds(1.5)));
+    std::string bytes;
+    UnmarshallBytes(context, bytes);
+    EXPECT_EQ(bytes, "hi");
+    EXPECT_THROW(Unmarshall(context, dates[0]), VarkaDateTimeUnmarshallingException);
+}
+
+TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
+    size_t calls = 0;
+    {
+        BackgroundDispatcher dispatcher;
+        const TaskSource<> started, released;
+        dispatcher.Dispatch([=] {
+            started.SetResult();
+            released.GetTask().Wait();
+            throw IOException("ignored");
+        });
+        started.GetTask().Wait();
+        for (size_t i = 0; i <= BackgroundDispatcher::MaxQueueSize; ++i)
+            dispatcher.Dispatch([&] { ++calls; });
+        released.SetResult();
+    }
+    EXPECT_EQ(calls, BackgroundDispatcher::MaxQueueSize);
 }
 
 TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {

@@ -15,8 +15,12 @@ bool IsChunked(const DefaultRequest& request) {
 
 std::string ReadContentStream(const DefaultRequest& request, const ClientConfig& config) {
     std::shared_ptr<Stream> stream = request.ContentStream();
-    if (const auto& report = request.OriginalRequest().streamUploadProgressCallback)
-        stream = std::make_shared<ProgressStream>(stream, config.progressUpdateInterval, report);
+    if (const auto& report = request.OriginalRequest().streamUploadProgressCallback) {
+        const auto reportLater = [report](const StreamTransferProgressArgs& progress) {
+            VarkaSDKUtils::InvokeInBackground([=] { report(progress); });
+        };
+        stream = std::make_shared<ProgressStream>(stream, config.progressUpdateInterval, reportLater);
+    }
     if (IsChunked(request))
         stream = std::make_shared<ChunkedUploadWrapperStream>(stream, config.bufferSize, request.varka4SignerResult);
     return stream->ReadToEnd();

@@ -19,6 +19,7 @@ struct VarkaWebServiceRequest {
 
     /// Raised once, just before the client's event of the same name. A handler may add headers and parameters.
     CallbackList<DefaultRequest&> beforeRequestEvent;
+    /// Called on a background thread.
     std::function<void(const StreamTransferProgressArgs&)> streamUploadProgressCallback;
     bool useSignatureV4 = false;
 };

@@ -1,5 +1,7 @@
 #include "game/online/runtime/transform/ValueUnmarshallers.h"
 
+#include "core/crypto/Encoding.h"
+
 namespace Varka {
 namespace {
 
@@ -58,6 +60,10 @@ void Unmarshall(JsonUnmarshallerContext& context, double& value) {
     value = NextParsed(context, Strings::ParseDouble, "a number");
 }
 
+void Unmarshall(JsonUnmarshallerContext& context, Decimal& value) {
+    value = NextParsed(context, Decimal::Parse, "a decimal number");
+}
+
 void Unmarshall(JsonUnmarshallerContext& context, DateTime& value) {
     const std::optional<std::string> text = NextText(context);
     if (!text)
@@ -68,6 +74,23 @@ void Unmarshall(JsonUnmarshallerContext& context, DateTime& value) {
         value = *date;
     else
         throw VarkaDateTimeUnmarshallingException(context.Describe(), *text);
+}
+
+void UnmarshallEpochMilliseconds(JsonUnmarshallerContext& context, DateTime& value) {
+    std::optional<double> milliseconds;
+    Unmarshall(context, milliseconds);
+    value = milliseconds ? DateTime::UnixEpoch.AddMilliseconds(*milliseconds) : DateTime();
+}
+
+void UnmarshallBytes(JsonUnmarshallerContext& context, std::string& bytes) {
+    bytes = Encoding::FromBase64(NextText(context).value_or(""));
+}
+
+void Unmarshall(JsonUnmarshallerContext& context, ResponseMetadata& value) {
+    value = {};
+    ReadObject(context, [&](const std::string& name) {
+        Unmarshall(context, Strings::EqualsIgnoreCase(name, "RequestId") ? value.requestId : value.metadata[name]);
+    });
 }
 
 void ReadObject(JsonUnmarshallerContext& context, const std::function<void(const std::string&)>& readValue) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/maths/Decimal.h"
 #include "core/time/DateTime.h"
+#include "game/online/runtime/pipeline/WebService.h"
 #include "game/online/runtime/transform/JsonUnmarshallerContext.h"
 #include "game/online/runtime/transform/Model.h"
 
@@ -17,8 +19,13 @@ void Unmarshall(JsonUnmarshallerContext& context, int& value);
 void Unmarshall(JsonUnmarshallerContext& context, int64_t& value);
 void Unmarshall(JsonUnmarshallerContext& context, float& value);
 void Unmarshall(JsonUnmarshallerContext& context, double& value);
+void Unmarshall(JsonUnmarshallerContext& context, Decimal& value);
 /// From Unix seconds, or from ISO 8601 or RFC 822 text.
 void Unmarshall(JsonUnmarshallerContext& context, DateTime& value);
+void UnmarshallEpochMilliseconds(JsonUnmarshallerContext& context, DateTime& value);
+/// Bytes, from Base64 text.
+void UnmarshallBytes(JsonUnmarshallerContext& context, std::string& bytes);
+void Unmarshall(JsonUnmarshallerContext& context, ResponseMetadata& value);
 
 /// Reads an object or a null, and calls `readValue` with the name of each member to read or skip its value.
 void ReadObject(JsonUnmarshallerContext& context, const std::function<void(const std::string&)>& readValue);

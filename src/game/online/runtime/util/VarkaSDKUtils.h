@@ -111,6 +111,9 @@ std::string ExecuteHttpRequest(const Uri& uri, std::string requestType, std::str
 std::string DownloadStringContent(const Uri& uri, const FetchOptions& options = {});
 std::unique_ptr<Stream> OpenStream(const Uri& uri, const FetchOptions& options = {});
 
+/// Queues a call on the runtime's one `BackgroundDispatcher`, so that a slow listener holds up no transfer.
+void InvokeInBackground(std::function<void()> call);
+
 // Child processes (Processes.cpp)
 
 /// Runs a program to its end, with no input. Cancellation kills it. Throws IOException if it cannot be started.
