@@ -89,3 +89,11 @@ ITrackingAuthorization* Platform::TrackingAuthorization() {
 IAdNetwork* Platform::AdNetwork() {
     return PlatformServices::TryFind(&ServiceSet::adNetwork);
 }
+
+IRewardedVideos* Platform::RewardedVideos() {
+    return PlatformServices::TryFind(&ServiceSet::rewardedVideos);
+}
+
+IStore* Platform::Store() {
+    return PlatformServices::TryFind(&ServiceSet::store);
+}

@@ -17,6 +17,8 @@ class IAdNetwork;
 class IAttribution;
 class ICrashReports;
 class IHttp;
+class IRewardedVideos;
+class IStore;
 class ITrackingAuthorization;
 
 /// The way to the device's services. Asking for one that no `PlatformServices` has installed throws.
@@ -39,6 +41,8 @@ public:
     static IAttribution* Attribution();
     static ITrackingAuthorization* TrackingAuthorization();
     static IAdNetwork* AdNetwork();
+    static IRewardedVideos* RewardedVideos();
+    static IStore* Store();
 };
 
 struct ServiceSet {
@@ -56,6 +60,8 @@ struct ServiceSet {
     std::shared_ptr<IAttribution> attribution{};
     std::shared_ptr<ITrackingAuthorization> trackingAuthorization{};
     std::shared_ptr<IAdNetwork> adNetwork{};
+    std::shared_ptr<IRewardedVideos> rewardedVideos{};
+    std::shared_ptr<IStore> store{};
 };
 
 /// Installs services for as long as it lives. Scopes nest, and what an inner one leaves empty stays as it was:

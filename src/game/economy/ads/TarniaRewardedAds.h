@@ -7,7 +7,8 @@
 
 class IProgressSource;
 
-/// The game's way to the rewarded-video service.
+/// The game's way to the rewarded-video service. The development configuration leaves the service alone: there the
+/// cheat menu's ad-skip switch makes every video available and rewards it at once.
 class TarniaRewardedAds {
 public:
     enum class PlacementType { PlacementNone, PlacementFlyer, PlacementEnergy, PlacementTimer };
@@ -19,7 +20,7 @@ public:
 
     TarniaRewardedAds() = delete;
 
-    static void InitializeAds();
+    static void InitializeAds(const std::string& appKey);
     static void EnterBackground();
     static void ResumeFromBackground();
 
