@@ -62,9 +62,11 @@ public:
     Ref<SceneObject> placeholderGraphic;
 
 protected:
-    void OnCreated() override;
+    void OnCreated() override { WakeOnce(); }
 
 private:
+    /// A card may be populated while it is still switched off.
+    void WakeOnce();
     void PopulateIngredients(const Recipe& recipe);
     void PopulateYields(const Recipe& recipe);
     CraftingItemView& AddSlot(SceneObject& parent, const ItemQuantity& quantity, bool isIngredient);
@@ -80,5 +82,5 @@ private:
     Ref<BaseItemScript> _currentTooltipItem;
     TextStyle* _originalTextMat = nullptr;
     Sprite* _originalButtonSprite = nullptr;
-    bool _isPopulated = false;
+    bool _isAwake = false;
 };

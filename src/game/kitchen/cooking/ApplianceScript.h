@@ -7,6 +7,7 @@
 #include "game/progression/stats/StatRef.h"
 
 class BaseItemScript;
+class IRecipeHighlighter;
 class ParticleSystem;
 class RecipeSet;
 class StatModifier;
@@ -32,6 +33,9 @@ public:
     static GameStatic<Event<ApplianceScript&, Recipe&>> StartedCooking;
     static GameStatic<Event<ApplianceScript&, Recipe&>> FinishedCooking;
     static GameStatic<Event<ApplianceScript&, Recipe&>> ClaimedItem;
+
+    /// Oldest first; none between levels.
+    static std::vector<ApplianceScript*> InCurrentLevel();
 
     // What it offers
     int ApplianceLevel() const { return levelIndex.IntValue() + 1; }
@@ -113,7 +117,8 @@ private:
     void PlaceBeside(const BaseItemScript& itemTemplate);
     void GrantKitchenScraps(const Recipe& recipe);
     void ReturnToIdle();
-    void RespondToTap();
+    Recipe* SavedRecipe() const;
+    IRecipeHighlighter* MenuHighlighter() const;
     void UpdateDiscoveryBonuses(int discoveredItemID);
 
     Recipe* _cookingRecipe = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/object/GameStatic.h"
 #include "game/board/actions/TapToOpenMenu.h"
 #include "game/foundation/notifications/NotificationRef.h"
 
@@ -15,9 +16,15 @@ struct NPCTraderState {
 /// A customer or trader who wants a number of one item, and pays for it.
 class NPCTrader : public TapToOpenMenu::Persisted<NPCTraderState> {
 public:
+    /// Those whose thought bubble has shown, in that order.
+    static inline GameStatic<std::vector<Ref<NPCTrader>>> Customers;
+
+    int TradesMade() const { return InternalState().tradesMade; }
+
     static inline GameStatic<Event<NPCTrader&>> TradeMade;
 
     Ref<BaseItemScript> desiredItem;
     int desiredItemCount = 1;
     bool isCustomer = false;
+    int maxTrades = 1;
 };

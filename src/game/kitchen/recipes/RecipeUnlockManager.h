@@ -28,7 +28,7 @@ public:
     void LoadDefaultState() override;
 
     RecipeUnlockState GetRecipeState(const Recipe& recipe) const;
-    bool HasRecipesToUnlock() const { return !InternalState().pendingUnlockRecipeIds.empty(); }
+    bool HasRecipesToUnlock() const;
     std::vector<Recipe*> PendingUnlockRecipes() const;
     bool MeetsUnlockRequirements(const Recipe& recipe, const ApplianceScript* appliance) const;
 

@@ -2,9 +2,27 @@
 
 #include "game/board/items/ItemComponent.h"
 
-/// The item at which workers rest.
+class WorkerItemScript;
+
+/// The item in which a level's workers rest. It shows how long the first of them has left.
 class HomeBaseScript : public ItemComponent {
 public:
+    /// As the length of a rest: `timeToRest`.
+    static constexpr float UsualTime = -1;
+
+    void RestWorker(WorkerItemScript& worker, float seconds = UsualTime);
+    bool HasFreeSpace() const { return static_cast<int>(restingWorkers.size()) < maxWorkers; }
+    void DEBUG_SkipAnHour();
+
     int maxWorkers = 5;
     float timeToRest = 60;
+    std::vector<Ref<WorkerItemScript>> restingWorkers;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+    void AdvanceRest(float seconds);
+    void ShowShortestRest();
 };

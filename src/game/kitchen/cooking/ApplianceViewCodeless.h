@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/foundation/binding/GenericView.h"
+#include "game/kitchen/cooking/ApplianceScript.h"
+#include "game/kitchen/cooking/IRecipeHighlighter.h"
+#include "game/kitchen/cooking/RecipePointer.h"
+
+class TabbedView;
+
+/// An appliance's window made of bindings alone. Its cards are value views of an `ApplianceRecipe`.
+class ApplianceViewCodeless : public GenericView<ApplianceScript>, public IRecipeHighlighter {
+public:
+    void HighlightRecipe(const Recipe& recipe) override;
+    void HighlightDesiredRecipe() override;
+
+    Ref<TabbedView> tabView;
+
+private:
+    void Highlight(FunctionRef<bool(const Recipe&)> matches);
+    Routine PointOnceBuilt(const Recipe* recipe);
+
+    RecipePointer _pointer;
+    RoutineHandle _pointing;
+};
+
+/// The button of a bound card that cooks its recipe. The template must keep it from locked recipes.
+class CraftButtonAction : public Component {
+public:
+    void Activate();
+
+    PropertyRef applianceRecipeProperty{this};
+};

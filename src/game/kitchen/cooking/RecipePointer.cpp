@@ -1,0 +1,30 @@
+#include "game/kitchen/cooking/RecipePointer.h"
+
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/Ui.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollView.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/util/TransformUtil.h"
+#include "game/menus/UIManager.h"
+#include "game/menus/dialogs/UIPointer.h"
+
+namespace {
+
+constexpr float ScrollSpacing = 50;
+
+} // namespace
+
+UIPointer& RecipePointer::PointAt(SceneObject& card, Button* button) {
+    if (_pointer)
+        Destroy(_pointer->Owner());
+    SceneObject& target = button && button->interactable ? button->Owner() : card;
+    _pointer = Instantiate(AppInterface::UIManager->uiPointerPrefab, target);
+
+    if (auto* scrollView = card.GetComponentInParent<ScrollView>()) {
+        // The card may have been made in this very frame.
+        Ui::UpdateLayout();
+        TransformUtil::ScrollTo(*scrollView, card, ScrollSpacing);
+    }
+    return *_pointer;
+}
