@@ -1,0 +1,56 @@
+#include "EconomyTest.h"
+
+namespace {
+
+using EnergyTest = EconomyTest;
+
+TEST_F(EnergyTest, TimeAwayIsCaughtUpAsFarAsTheMaximum) {
+    player.Start();
+    EXPECT_EQ(Energy().CurrentEnergy(), 80);
+    Energy().ConsumeEnergy(30);
+
+    player.game.Quit();
+    player.platform.clock.Advance(TimeSpan::FromMinutes(61));
+    player.Start();
+    EXPECT_EQ(Energy().CurrentEnergy(), 62);
+
+    player.SkipSeconds(86400);
+    EXPECT_EQ(Energy().CurrentEnergy(), 80);
+}
+
+TEST_F(EnergyTest, TheIntervalStartsOnlyBelowTheMaximum) {
+    player.Start();
+    Energy().AddEnergy(5);
+    player.SkipSeconds(1000);
+    EXPECT_EQ(Energy().CurrentEnergy(), 85);
+    EXPECT_EQ(Energy().TimeUntilFull(), TimeSpan::Zero);
+
+    std::vector<std::pair<int, int>> changes;
+    const SubscriptionId listening =
+        Energy().EnergyChanged.SubscribeUnowned([&](int before, int after) { changes.emplace_back(before, after); });
+    Energy().ConsumeEnergy(15);
+    EXPECT_NEAR(Energy().TimeUntilFull().TotalMinutes(), 50, 0.001);
+    player.SkipSeconds(299);
+    EXPECT_EQ(Energy().CurrentEnergy(), 70);
+    player.SkipSeconds(2);
+    EXPECT_THAT(changes, testing::ElementsAre(std::pair(85, 70), std::pair(70, 71)));
+    Energy().EnergyChanged.Unsubscribe(listening);
+}
+
+TEST_F(EnergyTest, TheCountdownFollowsTheSpeed) {
+    player.Start();
+    const std::pair<float, const char*> cases[] = {{300 / 3723.5f, "1:02:03"}, {300 / 245.5f, "0:04:05"}, {1000, ""}};
+    for (const auto& [speed, text] : cases) {
+        Energy().energyGainSpeed = StatRef::WithConst(speed);
+        player.RunFrames();
+        EXPECT_EQ(Energy().GetFormattedTimeRemaining(), text);
+    }
+
+    Energy().energyGainSpeed = StatRef::Zero();
+    player.RunFrames();
+    Energy().ConsumeEnergy(100);
+    player.SkipSeconds(86400);
+    EXPECT_EQ(Energy().CurrentEnergy(), -20);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+#include "game/economy/payment/PaymentWindow.h"
+
+#include "EconomyTest.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/economy/ads/TarniaRewardedAds.h"
+#include "game/foundation/GameTime.h"
+#include "game/menus/UIManager.h"
+#include "game/menus/overlays/IProgressSource.h"
+#include "platform/RewardedVideos.h"
+
+namespace {
+
+struct Timer : Object, IProgressSource {
+    TimeSpan TotalTime() const override { return TimeSpan::FromHours(1); }
+    TimeSpan TimeRemaining() const override { return end - GameTime::Now(); }
+    bool ExpeditingEnabled() const override { return true; }
+    int UsesRemaining() const override { return -1; }
+    void CompleteNow() override { ++completions; }
+
+    DateTime end;
+    int completions = 0;
+};
+
+/// Always ready; the test decides whether a video is watched to its end.
+struct Videos : IRewardedVideos {
+    void Start(const std::string&, std::function<void(const std::string&)> callback) override { rewarded = callback; }
+    void SetAppPaused(bool) override {}
+    bool IsVideoReady() const override { return true; }
+    bool IsPlacementCapped(const std::string&) const override { return false; }
+    void Show(const std::string& placement) override { showing = placement; }
+
+    std::function<void(const std::string&)> rewarded;
+    std::string showing;
+};
+
+class PaymentWindowTest : public EconomyTest {
+protected:
+    PaymentWindowTest() { player.Start(); }
+
+    void OpenForTimer(double minutes) {
+        timer->end = GameTime::Now().AddMinutes(minutes);
+        window = AppInterface::UIManager->CreateAndAddMenuFromResource<PaymentWindow>("ExpediteWindow");
+        window->PopulateTimer("Complete Now", "Complete this action now?", "Oven", "Bread", *timer, nullptr,
+                              [this] { timer->CompleteNow(); });
+        player.RunSeconds(0.5f);
+    }
+
+    std::unique_ptr<Timer> timer = std::make_unique<Timer>();
+    Ref<PaymentWindow> window;
+};
+
+TEST_F(PaymentWindowTest, ATimerCostsWhatIsLeftAtTheMomentOfPaying) {
+    OpenForTimer(40);
+    EXPECT_EQ(window->costText->GetText(), "45");
+    player.SkipSeconds(60);
+    EXPECT_EQ(window->costText->GetText(), "44");
+
+    Wallet().SetGemsAmount(100);
+    window->yesButton->Click();
+    window->yesButton->Click();
+
+    EXPECT_EQ(Wallet().GemsAmount(), 56);
+    EXPECT_EQ(timer->completions, 1);
+    EXPECT_EQ(LastEvent("currency_spent"),
+              R"({"source":"Oven","item_id":-1,"item_desc":"Bread","currency":"gems","amount":44,"index":-1})");
+    EXPECT_FALSE(window);
+}
+
+TEST_F(PaymentWindowTest, ShortOfGemsItOpensThePopupAndShortOfGoldItDoesNothing) {
+    Wallet().SetGemsAmount(20);
+    OpenForTimer(25);
+    Drive("tap Finish\nexpect text \"20/30\"\nback\nback\nexpect no window PaymentWindow");
+    EXPECT_EQ(Wallet().GemsAmount(), 20);
+    EXPECT_EQ(timer->completions, 0);
+
+    int bought = 0;
+    Wallet().SetGoldAmount(9);
+    AppInterface::UIManager->CreateAndAddMenuFromResource<PaymentWindow>("PaymentWindow")
+        ->PopulateFixedCost({}, {}, "Test", "Field", {CostType::Gold, 10}, nullptr, [&] { ++bought; });
+    Drive("tap Pay\nexpect window PaymentWindow");
+    EXPECT_EQ(bought, 0);
+    Wallet().AddGold(1);
+    Drive("tap Pay\nexpect no window PaymentWindow");
+    EXPECT_EQ(bought, 1);
+}
+
+TEST_F(PaymentWindowTest, ItClosesWithoutChargeWhenTheTimerRunsOutOrVanishes) {
+    OpenForTimer(1);
+    player.SkipSeconds(60);
+    EXPECT_FALSE(window);
+
+    OpenForTimer(1);
+    timer.reset();
+    window->yesButton->Click();
+    player.RunFrames();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(Wallet().GemsAmount(), Wallet().startingGems);
+}
+
+TEST_F(PaymentWindowTest, AVideoFinishesAShortTimerOnce) {
+    const auto videos = std::make_shared<Videos>();
+    ServiceSet withVideos;
+    withVideos.rewardedVideos = videos;
+    const PlatformServices scope(withVideos);
+    TarniaRewardedAds::InitializeAds("key");
+
+    OpenForTimer(6);
+    Drive("expect no widget Watch\nskip 120\ntap Watch\ntap Watch");
+    videos->rewarded(videos->showing);
+    videos->rewarded(videos->showing);
+
+    EXPECT_EQ(timer->completions, 1);
+    EXPECT_EQ(Wallet().GemsAmount(), Wallet().startingGems);
+    EXPECT_EQ(LastEvent("Timer_Expedite"), R"({"item_expedited":"Oven","reward_received":null})");
+}
+
+} // namespace
