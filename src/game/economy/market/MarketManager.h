@@ -5,4 +5,9 @@
 struct MarketManagerState;
 
 /// The stock of the daily market.
-class MarketManager : public PersistedManager<MarketManagerState> {};
+class MarketManager : public PersistedManager<MarketManagerState> {
+public:
+    bool Unlocked() const;
+    void SetUnlocked(bool unlocked);
+    void SetNewItemsAvailable(bool available);
+};

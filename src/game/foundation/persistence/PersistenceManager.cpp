@@ -278,6 +278,12 @@ void PersistenceManager::OnApplicationFocus(bool focused) {
 }
 
 void PersistenceManager::OnApplicationQuit() {
+    SaveBeforeLeaving();
+}
+
+void PersistenceManager::SaveBeforeLeaving() {
+    if (AppInterface::UIManager)
+        AppInterface::UIManager->LandAllDoobers();
     DoSave();
 }
 

@@ -40,6 +40,8 @@ public:
 
     /// Writes what has changed, unless saving is disabled.
     void DoSave();
+    /// The same, once the rewards that are still flying to the HUD have been credited.
+    void SaveBeforeLeaving();
     /// Under another name than the main file's, writes a copy of the whole save.
     void DoSave(const std::string& file);
 

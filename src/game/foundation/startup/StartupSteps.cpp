@@ -92,5 +92,5 @@ void CloseLoadingScreenStep::SceneTransitionExecution(ExecutionStepQueue& queue,
 }
 
 void SaveGameStateStep::BackgroundExecution(ExecutionStepQueue&, StepMetadata&) {
-    AppInterface::PersistenceManager->DoSave();
+    AppInterface::PersistenceManager->SaveBeforeLeaving();
 }

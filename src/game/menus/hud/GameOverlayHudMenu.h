@@ -77,6 +77,7 @@ private:
     void UpdateExpeditionButton();
     void UpdateCollectableQuest();
     void UpdateDesignButton();
+    void UpdateWallet();
     void UpdateItemInfoPanel();
 
     Ref<Quest> _collectableQuest;

@@ -41,6 +41,7 @@ protected:
 private:
     bool IsFreeToFinish() const;
     void UpdateOffers();
+    PaymentWindow& OpenPaymentWindow();
 
     Ref<IProgressSource> _progressSource;
     Ref<BaseItemScript> _displayedItem;

@@ -1,0 +1,64 @@
+#include "game/board/panels/ItemInfoPanel.h"
+
+#include "core/reflection/Describe.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/board/items/ItemFactory.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/kitchen/characters/Tarnia.h"
+#include "game/kitchen/customers/NPCTrader.h"
+#include "game/menus/UIManager.h"
+#include "game/progression/compendium/CompendiumMenu.h"
+
+DESCRIBE(ItemInfoPanel)
+    .Field("infoButton", &ItemInfoPanel::infoButton, FieldFlags::Required)
+    .Field("removeButton", &ItemInfoPanel::removeButton)
+    .Field("itemInfoName", &ItemInfoPanel::itemInfoName)
+    .Field("itemInfoDescription", &ItemInfoPanel::itemInfoDescription)
+    .Method("OnClickInfoButton", &ItemInfoPanel::OnClickInfoButton)
+    .Method("OnClickRemoveButton", &ItemInfoPanel::OnClickRemoveButton);
+
+namespace {
+
+BaseItemScript* SelectedItem() {
+    return GameLevel::Current() ? GameLevel::Current()->World()->selectedItem.Get() : nullptr;
+}
+
+void DeleteSelectedItem() {
+    if (BaseItemScript* item = SelectedItem())
+        item->DestroySelf(true, true);
+}
+
+} // namespace
+
+void ItemInfoPanel::ShowOptions() {
+    const BaseItemScript* item = SelectedItem();
+    if (!item)
+        return;
+
+    if (itemInfoName)
+        itemInfoName->SetText(item->displayName);
+    if (itemInfoDescription)
+        itemInfoDescription->SetText(item->itemDescription);
+
+    const bool isCharacter = item->GetComponent<NPCTrader>() || item->GetComponent<Tarnia>() || item->isSousTarnia;
+    infoButton->Owner().SetActive(!isCharacter);
+    if (removeButton)
+        removeButton->Owner().SetActive(item->isSafeToDelete);
+}
+
+void ItemInfoPanel::OnClickInfoButton() {
+    if (const BaseItemScript* item = SelectedItem())
+        Ref(AppInterface::UIManager->ShowCompendiumMenu())
+            ->ScrollToItem(*Ref(ItemFactory::GetPrefabBaseItem(item->uniqueId)));
+}
+
+void ItemInfoPanel::OnClickRemoveButton() {
+    if (const BaseItemScript* item = SelectedItem())
+        AppInterface::UIManager->ShowQuestionWindow("Delete " + item->displayName,
+                                                    "Are you sure you want to delete this item? This cannot be undone!",
+                                                    &DeleteSelectedItem);
+}

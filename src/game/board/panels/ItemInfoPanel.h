@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Button;
+class Text;
+
+/// The HUD's panel about the selected item: what it is, a way to its page in the compendium, and a way to be rid of it.
+class ItemInfoPanel : public Component {
+public:
+    void ShowOptions();
+    void OnClickInfoButton();
+    void OnClickRemoveButton();
+
+    Ref<Button> infoButton;
+    Ref<Button> removeButton;
+    Ref<Text> itemInfoName;
+    Ref<Text> itemInfoDescription;
+};

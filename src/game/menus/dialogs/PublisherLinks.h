@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/content/Asset.h"
+
+/// The publisher's web pages: the asset "Settings/PublisherLinks".
+class PublisherLinks : public Asset {
+public:
+    /// In the device's browser.
+    static void OpenTerms();
+
+    std::string termsUrl;
+};
