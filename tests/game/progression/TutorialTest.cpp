@@ -1,0 +1,124 @@
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Time.h"
+#include "game/board/camera/CameraManager.h"
+#include "game/menus/UIManager.h"
+#include "game/progression/QuestFixture.h"
+#include "game/progression/tutorial/DragHand.h"
+#include "game/progression/tutorial/TutorialPanelScript.h"
+#include "game/progression/tutorial/TutorialStep.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class TutorialTest : public QuestFixture {
+protected:
+    /// Starts a quest of one tutorial step with those fields, which ends on its `Exit` gate, and a shut gate after it.
+    TutorialStep& StartStep(const std::string& fields, const std::string& children = {}) {
+        quest = StartQuest("Lesson", R"("/Step": { "TutorialStep": { "exitConditions": ["@./Exit"], )" + fields +
+                                         R"( }, "/Exit": { "Gate": {} } )" + children + R"( }, "/End": { "Gate": {} })");
+        exit = quest->GetComponentInChildren<Gate>();
+        return Step<TutorialStep>(*quest, 0);
+    }
+
+    Ref<Quest> quest;
+    Ref<Gate> exit;
+};
+
+} // namespace
+
+TEST_F(TutorialTest, AStepWaitsForWindowsToCloseAndThenForItsDelay) {
+    const TutorialStep& step = StartStep(R"("initialDelay": 1)");
+    AppInterface::UIManager->ShowQuestListWindow();
+    player.RunSeconds(2);
+    AppInterface::UIManager->CloseAllNonOverlayWindows();
+    player.RunSeconds(0.9f);
+    EXPECT_FALSE(step.HasEntered());
+    player.RunSeconds(0.2f);
+    EXPECT_TRUE(step.HasEntered());
+}
+
+TEST_F(TutorialTest, AStepPausesAfterItsCameraMoveUntilItExits) {
+    StartStep(R"("positionToLookAt": [8, 0, 14], "shouldPauseOnEnter": true, "shouldLockCameraOnEnter": true)");
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(Time::Scale(), 1);
+    player.RunSeconds(0.3f);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(CameraManager::instance->IsLocked());
+
+    exit->isOpen = true;
+    player.RunFrames(2);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(CameraManager::instance->IsLocked());
+    Drive("wait until collected \"tutorial_complete\"");
+}
+
+TEST_F(TutorialTest, AStepThatExitsDuringItsCameraMoveLeavesTheGameRunning) {
+    StartStep(R"("positionToLookAt": [8, 0, 14], "shouldPauseOnEnter": true, "shouldLockCameraOnEnter": true)");
+    exit->isOpen = true;
+    player.RunSeconds(1);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(CameraManager::instance->IsLocked());
+}
+
+TEST_F(TutorialTest, AFallThroughStepIsPolledWhileTheQuestMovesOn) {
+    StartStep(R"("isFallthroughStep": true)");
+    player.RunFrames(3);
+    player.Restart();
+    Quest& loaded = Running("Lesson");
+    EXPECT_EQ(loaded.CurrentStep(), 1);
+    EXPECT_THAT(loaded.SharedState()->fallThroughSteps, ElementsAre(0));
+
+    loaded.GetComponentInChildren<Gate>()->isOpen = true;
+    player.RunFrames(3);
+    EXPECT_THAT(loaded.SharedState()->fallThroughSteps, IsEmpty());
+}
+
+TEST_F(TutorialTest, TappingAnywhereTurnsThePagesAndThenAccepts) {
+    StartStep(R"("toSpawnPrefab": "Tutorial/Panel", "overrideText": ["Page one", "Page two"], "overrideImages": ["🥚"],
+                 "canTapAnywhereToContinue": true, "enterConditions": [null], "immediateExitConditions": [])",
+              R"(, "/Accepted": { "CloseDialogCondition": {} })");
+    TutorialStep& step = Step<TutorialStep>(*quest, 0);
+    step.exitConditions = {step.Owner().Find("Accepted")->GetComponent<TutorialCondition>()};
+
+    Drive(R"(wait 0.5
+             expect text "Page one"
+             expect no widget "Got it!"
+             tap screen 640 500
+             wait 0.1
+             expect no text "Page one"
+             expect widget "Got it!"
+             tap screen 640 500
+             wait 0.1)");
+    EXPECT_EQ(quest->CurrentStep(), 1);
+    EXPECT_EQ(SceneManager::FindFirst<TutorialPanelScript>(), nullptr);
+}
+
+TEST_F(TutorialTest, HandsSpreadOverFreeItemsAndGoOnExit) {
+    StartStep(R"("OnEnter": [["@./Hands", "Activate"]], "OnExit": [["@./Remove", "Activate"]])",
+              R"(, "/Hands": { "SpawnTappyHands": { "tappyHandPrefab": "Tutorial/TapHand", "targetItemClass": "ItemPrefabs/Test/Seed" } },
+                 "/Remove": { "RemoveTapTips": {} })");
+    const BaseItemScript& first = Place(Seed);
+    const BaseItemScript& second = Place(Seed);
+    player.RunFrames(4);
+    EXPECT_TRUE(first.attachedTappyHand && second.attachedTappyHand);
+    EXPECT_EQ(SceneManager::FindAll<TappyHand>().size(), 2u);
+
+    exit->isOpen = true;
+    player.RunFrames(2);
+    EXPECT_THAT(SceneManager::FindAll<TappyHand>(), IsEmpty());
+}
+
+TEST_F(TutorialTest, TheDragHandSlidesToATwinInAPausedGameAndStartsOver) {
+    AddContent("Tutorial/SeedHand", R"({ "extends": "Tutorial/DragHand",
+        "DragHand": { "itemIdToAttachTo": 9001, "panTime": 1, "lerpCurve": "0: 0, 1: 1, Linear" } })");
+    StartStep(R"("shouldPauseOnEnter": true, "permanentsToSpawnDestructable": ["Tutorial/SeedHand"])");
+    const BaseItemScript* seeds[] = {&Place(Seed), &Place(Seed)};
+    player.RunSeconds(0.98f);
+    const Ref<DragHand> hand = SceneManager::FindFirst<DragHand>();
+    const BaseItemScript* twin = seeds[hand->Attached() == seeds[0] ? 1 : 0];
+    EXPECT_LT(glm::distance(hand->Owner().Position(), twin->GetPosition()), 0.2f);
+    player.RunSeconds(0.15f);
+    EXPECT_LT(glm::distance(hand->Owner().Position(), hand->Attached()->GetPosition()), 0.3f);
+}
