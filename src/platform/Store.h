@@ -3,6 +3,8 @@
 #include "core/maths/Decimal.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 /// Something that the store sells for real money.
 struct StoreProduct {
@@ -13,3 +15,46 @@ struct StoreProduct {
 };
 
 enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, Unknown };
+
+enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
+enum class ProductType { Consumable, NonConsumable, Subscription };
+
+/// A product as the app's catalogue lists it.
+struct ProductDefinition {
+    std::string id;
+    ProductType type = ProductType::Consumable;
+    /// The Android store's price.
+    Decimal price;
+    /// A store's name and its own id for the product, where that differs.
+    std::vector<std::pair<std::string, std::string>> storeIds;
+};
+
+/// A product that has been paid for.
+struct StorePurchase {
+    StoreProduct product;
+    std::string transactionId;
+};
+
+/// Hears from the store, on the main thread and never from inside a call to it.
+class IStoreListener {
+public:
+    virtual ~IStoreListener() = default;
+
+    virtual void OnInitialized(std::vector<StoreProduct> products) = 0;
+    virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
+    /// Comes again after every start until the purchase is confirmed.
+    virtual void OnPurchased(const StorePurchase& purchase) = 0;
+    virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;
+};
+
+/// The service that sells for real money.
+class IStore {
+public:
+    virtual ~IStore() = default;
+
+    /// The store keeps to `listener` until the game ends.
+    virtual void Start(const std::vector<ProductDefinition>& products, IStoreListener& listener) = 0;
+    virtual void InitiatePurchase(const std::string& productId) = 0;
+    /// The goods have been handed over.
+    virtual void Confirm(const StorePurchase& purchase) = 0;
+};

@@ -1,13 +1,82 @@
 #pragma once
 
+#include "core/containers/OrderedMap.h"
+#include "core/time/DateTime.h"
+#include "game/economy/wallet/StoreCost.h"
 #include "game/foundation/persistence/PersistedObject.h"
 
-struct MarketManagerState;
+class MarketCategory;
+class MarketCategoryItem;
+struct StoreProduct;
 
-/// The stock of the daily market.
+/// One offer of the market. It is shared, because a card may go on selling it after a refresh.
+struct AvailableItemInfo {
+    static constexpr int Unlimited = -1;
+
+    /// An offer of that entry for watching a video.
+    static std::shared_ptr<AvailableItemInfo> AdItemInfo(MarketCategoryItem& entry);
+
+    StoreCost Cost() const;
+
+    /// The entry's place among all of its category's entries.
+    int index = 0;
+    int amountRemaining = 0;
+    bool costsGems = false;
+    bool costsAd = false;
+
+    // Found again after loading.
+    MarketCategoryItem* Item = nullptr;
+    MarketCategory* Category = nullptr;
+};
+
+using MarketOffers = std::vector<std::shared_ptr<AvailableItemInfo>>;
+
+struct MarketManagerState {
+    /// By category name; absent until the first refresh.
+    std::optional<OrderedMap<std::string, MarketOffers>> availableItemsPerCategory;
+    DateTime lastRefresh;
+    bool newItemsAvailable = true;
+    bool unlocked = false;
+};
+
+/// Draws the daily market's offers, keeps their stock, and sells them.
 class MarketManager : public PersistedManager<MarketManagerState> {
 public:
-    bool Unlocked() const;
+    using AvailableItemInfo = ::AvailableItemInfo;
+
+    bool Unlocked() const { return InternalState().unlocked; }
     void SetUnlocked(bool unlocked);
+    /// Offers were drawn, and the shop has not been opened since.
+    bool NewItemsAvailable() const { return InternalState().newItemsAvailable; }
     void SetNewItemsAvailable(bool available);
+
+    TimeSpan RefreshTime() const;
+    TimeSpan TimeUntilRefresh() const;
+
+    /// None while the market is locked.
+    MarketOffers GetAvailableItems(const MarketCategory* category);
+    void RefreshAvailableItems();
+    /// Sells one, unless it is sold out or too dear. An offer with a store price has been paid for and is always granted.
+    void PurchaseItem(AvailableItemInfo& offer, Vector3 position, bool fromUI);
+    /// The offer that a store purchase pays for, on sale today or not. Null before the first refresh.
+    std::shared_ptr<AvailableItemInfo> TryGetMarketItem(const StoreProduct& product) const;
+
+    using PersistedManager::LoadState;
+    void LoadState(const Value& loadedState) override;
+
+    Event<> Refreshed;
+
+    Vector3Int refreshTimeHMS{24, 0, 0};
+    std::vector<MarketCategory*> categories;
+
+private:
+    void OnUpdate() override;
+    /// False if some had to be dropped.
+    bool ResolveOffers(const std::string& categoryName, MarketOffers& offers) const;
+};
+
+/// A scene action that opens the market to the player.
+class UnlockMarket : public Component {
+public:
+    void Activate();
 };

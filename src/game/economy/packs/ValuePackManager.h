@@ -1,8 +1,77 @@
 #pragma once
 
+#include "core/time/DateTime.h"
 #include "game/foundation/persistence/PersistedObject.h"
 
-struct ValuePackManagerState;
+#include <deque>
 
-/// Offers value packs for a limited time.
-class ValuePackManager : public PersistedManager<ValuePackManagerState> {};
+class ValuePackPresentation;
+struct StoreProduct;
+
+/// A running offer.
+struct ActivePackState {
+    /// Null if the registry no longer has the pack.
+    ValuePackPresentation* CachedPackReference() const;
+
+    std::string packName;
+    DateTime packOfferStart;
+    mutable ValuePackPresentation* cachedPack = nullptr;
+};
+
+struct ValuePackManagerState {
+    /// Oldest first.
+    std::vector<ActivePackState> activePacks;
+    /// They move up at the next launch.
+    std::deque<std::string> queuedPacks;
+    DateTime lastDayOfferCheck;
+};
+
+/// Offers value packs for a limited time: at a player level, on a day, or when a scene asks.
+class ValuePackManager : public PersistedManager<ValuePackManagerState> {
+public:
+    void Initialize() override;
+
+    const std::vector<ActivePackState>& ActiveValuePacks() const { return InternalState().activePacks; }
+    /// The zero date if it is not on offer.
+    DateTime GetValuePackOfferStart(const ValuePackPresentation& pack) const;
+
+    /// Offers it, or queues it if every place is taken. Does nothing if it is on offer or queued.
+    void AddValuePack(ValuePackPresentation& pack);
+    void RemoveValuePack(ValuePackPresentation& pack);
+    /// Its window opens once no other is in the way.
+    void ShowValuePackPopup(ValuePackPresentation& pack, DateTime offerStart);
+    void CheckQueuedPacks();
+
+    /// The pack that is sold as that product, on offer or not.
+    ValuePackPresentation* TryGetProductValuePack(const StoreProduct& product) const;
+    void GrantValuePack(ValuePackPresentation& pack);
+
+    Event<ValuePackPresentation&, DateTime> PackAdded;
+    Event<ValuePackPresentation&> PackRemoved;
+
+    int maxOfferedPacks = 3;
+    /// Paired by position with the levels, and the next two likewise with days since the first start.
+    std::vector<ValuePackPresentation*> levelUnlockedPacks;
+    std::vector<int> packsUnlockedAtLevels;
+    std::vector<ValuePackPresentation*> dayUnlockedPacks;
+    std::vector<float> packsUnlockedAtDays;
+
+private:
+    void OnUpdate() override;
+    void OfferLevelPacks();
+    void OfferDayPacks();
+    void EndExpiredOffers();
+    const ActivePackState* FindOffer(const ValuePackPresentation& pack) const;
+    bool HasFreePlace() const;
+
+    bool _checkQueuedPacks = false;
+    std::deque<std::pair<ValuePackPresentation*, DateTime>> _queuedPopups;
+};
+
+/// A scene action that offers a value pack.
+class TriggerValuePack : public Component {
+public:
+    void Activate();
+
+    ValuePackPresentation* pack = nullptr;
+};
