@@ -59,8 +59,8 @@ bool IsSoldAs(const MarketCategoryItem& entry, const StoreProduct& product) {
 }
 
 std::shared_ptr<AvailableItemInfo> MakeOffer(MarketCategory& category, int index, int stock) {
-    return std::make_shared<AvailableItemInfo>(
-        AvailableItemInfo{.index = index, .amountRemaining = stock, .Item = &category.items[index], .Category = &category});
+    return std::make_shared<AvailableItemInfo>(AvailableItemInfo{
+        .index = index, .amountRemaining = stock, .Item = &category.items[index], .Category = &category});
 }
 
 /// Selection sampling, in which the entries that are always there count against the limit.
@@ -77,12 +77,15 @@ MarketOffers DrawOffers(MarketCategory& category) {
     for (int i = 0; i < count; ++i) {
         const MarketCategoryItem& entry = category.items[eligible[i]];
         const int missing = wanted - CountOf(offers);
-        const bool chosen = entry.alwaysAvailable || wanted == count ||
-                            (missing > 0 && Random::Value() <= static_cast<float>(missing) / static_cast<float>(count - i));
+        const bool chosen =
+            entry.alwaysAvailable || wanted == count ||
+            (missing > 0 && Random::Value() <= static_cast<float>(missing) / static_cast<float>(count - i));
         if (!chosen)
             continue;
-        offers.push_back(MakeOffer(category, eligible[i], entry.stockPerDay > 0 ? entry.stockPerDay : AvailableItemInfo::Unlimited));
-        offers.back()->costsGems = entry.canCostGems && entry.pack->cost.costType == CostType::Gold && Random::Value() > GemPriceThreshold;
+        offers.push_back(
+            MakeOffer(category, eligible[i], entry.stockPerDay > 0 ? entry.stockPerDay : AvailableItemInfo::Unlimited));
+        offers.back()->costsGems =
+            entry.canCostGems && entry.pack->cost.costType == CostType::Gold && Random::Value() > GemPriceThreshold;
     }
     return offers;
 }
@@ -90,13 +93,15 @@ MarketOffers DrawOffers(MarketCategory& category) {
 } // namespace
 
 std::shared_ptr<AvailableItemInfo> AvailableItemInfo::AdItemInfo(MarketCategoryItem& entry) {
-    return std::make_shared<AvailableItemInfo>(AvailableItemInfo{.amountRemaining = Unlimited, .costsAd = true, .Item = &entry});
+    return std::make_shared<AvailableItemInfo>(
+        AvailableItemInfo{.amountRemaining = Unlimited, .costsAd = true, .Item = &entry});
 }
 
 StoreCost AvailableItemInfo::Cost() const {
     const StoreCost& own = Item->pack->cost;
     if (costsGems)
-        return {CostType::Gems, Maths::CeilToInt(static_cast<float>(own.currencyCost) / AppInterface::CurrencyManager->gemsToGold)};
+        return {CostType::Gems,
+                Maths::CeilToInt(static_cast<float>(own.currencyCost) / AppInterface::CurrencyManager->gemsToGold)};
     return costsAd ? StoreCost{CostType::AdVideo} : own;
 }
 

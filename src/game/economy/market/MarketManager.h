@@ -56,7 +56,8 @@ public:
     /// None while the market is locked.
     MarketOffers GetAvailableItems(const MarketCategory* category);
     void RefreshAvailableItems();
-    /// Sells one, unless it is sold out or too dear. An offer with a store price has been paid for and is always granted.
+    /// Sells one, unless it is sold out or too dear. An offer with a store price has been paid for and is always
+    /// granted.
     void PurchaseItem(AvailableItemInfo& offer, Vector3 position, bool fromUI);
     /// The offer that a store purchase pays for, on sale today or not. Null before the first refresh.
     std::shared_ptr<AvailableItemInfo> TryGetMarketItem(const StoreProduct& product) const;

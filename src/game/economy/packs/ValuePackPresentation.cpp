@@ -25,6 +25,7 @@ const ValuePackRegistry& ValuePackRegistry::Instance() {
 }
 
 ValuePackPresentation* ValuePackRegistry::Find(const std::string& name) const {
-    const auto found = std::ranges::find_if(allValuePacks, [&](const auto* pack) { return pack && pack->Name() == name; });
+    const auto found =
+        std::ranges::find_if(allValuePacks, [&](const auto* pack) { return pack && pack->Name() == name; });
     return found == allValuePacks.end() ? nullptr : *found;
 }
