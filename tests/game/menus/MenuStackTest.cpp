@@ -1,0 +1,99 @@
+#include "engine/ui/Widget.h"
+#include "game/menus/DefaultMenu.h"
+#include "game/menus/stack/MenuManager.h"
+#include "game/menus/stack/ResourceCache.h"
+#include "support/LogCapture.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/Gestures.h"
+
+namespace {
+
+class MenuStackTest : public EngineTest {
+protected:
+    MenuStackTest() {
+        AddContent("Plain", R"({ "DefaultMenu": {} })");
+        AddContent("Covering", R"({ "DefaultMenu": { "shouldHideMenusBelowMenu": true } })");
+        AddContent("Passive", R"({ "DefaultMenu": { "allowTouchesBelowMenu": true, "backButtonAction": "None" } })");
+        AddContent("Stubborn", R"({ "DefaultMenu": { "backButtonAction": "Consume" } })");
+    }
+
+    Ref<DefaultMenu> Open(const std::string& path) { return stack.CreateAndAddMenuFromResource<DefaultMenu>(path); }
+
+    MenuManager& stack = Spawn<MenuManager>(R"({ "Canvas": {}, "MenuManager": {} })");
+};
+
+TEST_F(MenuStackTest, WindowsHideAndBlockThoseBelowUntilTheyClose) {
+    const auto bottom = Open("Plain");
+    Open("Passive");
+    EXPECT_TRUE(bottom->AreTouchesEnabled());
+
+    const auto covering = Open("Covering");
+    EXPECT_FALSE(stack.IsMenuVisible(bottom.Get()));
+    EXPECT_EQ(bottom->RequireComponent<CanvasGroup>().alpha, 0);
+    EXPECT_FALSE(bottom->AreTouchesEnabled());
+
+    covering->CloseMenu();
+    EXPECT_EQ(bottom->RequireComponent<CanvasGroup>().alpha, 1);
+    EXPECT_TRUE(bottom->RequireComponent<CanvasGroup>().blocksRaycasts);
+}
+
+TEST_F(MenuStackTest, OnePressOfBackClosesOneWindow) {
+    const auto stubborn = Open("Stubborn");
+    const auto lower = Open("Plain");
+    const auto upper = Open("Plain");
+    const auto passive = Open("Passive");
+    RunFrames();
+
+    Gestures::PressKey(Key::Back);
+    EXPECT_FALSE(upper);
+    EXPECT_TRUE(lower);
+
+    Gestures::PressKey(Key::Back);
+    Gestures::PressKey(Key::Back);
+    EXPECT_FALSE(lower);
+    EXPECT_TRUE(stubborn && passive);
+}
+
+TEST_F(MenuStackTest, ChangesDuringAChangeWaitAndADoubleCloseStrandsNothing) {
+    const auto first = Open("Plain");
+    Ref<DefaultMenu> queued;
+    stack.TopMenuChanged.SubscribeUnowned([&] {
+        if (queued)
+            return;
+        first->CloseMenu();
+        first->CloseMenu();
+        queued = Open("Plain");
+        EXPECT_TRUE(stack.IsMenuInStack(first.Get()));
+        EXPECT_FALSE(stack.IsMenuInStack(queued.Get()));
+    });
+
+    ExpectError("Destroyed or already removed");
+    ExpectError("which isn't in the stack");
+    Open("Plain");
+    EXPECT_FALSE(stack.IsMenuInStack(first.Get()));
+    EXPECT_TRUE(stack.IsTopMenu(queued.Get()));
+}
+
+TEST_F(MenuStackTest, FaultyTemplatesLeaveTheStackAlone) {
+    AddContent("Windowless", "{}");
+    ExpectError("must have exactly one DefaultMenu component");
+    EXPECT_FALSE(Open("Windowless"));
+    EXPECT_THROW(Open("Nowhere"), BadResourcePathException);
+    EXPECT_TRUE(stack.MenuStack().empty());
+}
+
+TEST_F(MenuStackTest, ATemplateIsCachedWhileOneOfItsWindowsLives) {
+    const auto closed = Open("Plain");
+    const auto destroyed = Open("Plain");
+    closed->CloseMenu();
+    stack.ClearUnusedResourceCache();
+    EXPECT_TRUE(stack.InternalResourceCache().IsResourceLoaded("Plain"));
+
+    const LogCapture log;
+    DestroyImmediate(&destroyed->Owner());
+    stack.ClearUnusedResourceCache();
+    EXPECT_FALSE(stack.InternalResourceCache().IsResourceLoaded("Plain"));
+    EXPECT_EQ(log.Count("Null references"), 1);
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#include "game/menus/UIManager.h"
+
+#include "engine/content/Content.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/widgets/Button.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/menus/overlays/InteractionCostUI.h"
+#include "game/menus/rewards/DooberFlights.h"
+#include "support/game/GameTest.h"
+
+namespace {
+
+class UIManagerTest : public GameTest {
+protected:
+    UIManagerTest() { player.Start(); }
+
+    static UIManager& Windows() { return *AppInterface::UIManager; }
+    static int Gold() { return AppInterface::CurrencyManager->GoldAmount(); }
+};
+
+TEST_F(UIManagerTest, CoinsFlyInTiersAndAreCreditedAsTheyLand) {
+    const int before = Gold();
+    Windows().SpawnCoinDoobers({}, 0, 1000);
+    Drive("wait 0.5");
+    EXPECT_EQ(Windows().GetComponentsInChildren<Doober>().size(), 10u);
+    EXPECT_EQ(Gold(), before);
+
+    Drive("wait 2");
+    EXPECT_EQ(Gold(), before + 1000);
+}
+
+TEST_F(UIManagerTest, CoinsInFlightAreSavedExactlyOnceWhenThePlayerLeaves) {
+    for (const char* leaving : {"restart", "pause\nkill", "pause\nresume"}) {
+        const int before = Gold();
+        Windows().SpawnCoinDoobers({}, 0, 100);
+        Windows().SpawnCoinDoobers({}, 1, 13);
+        Drive(std::string("wait 0.3\n") + leaving + "\nwait 3");
+        EXPECT_EQ(Gold(), before + 113) << leaving;
+    }
+}
+
+TEST_F(UIManagerTest, CinematicModeEndsEvenIfItsBlockerWasClosed) {
+    const CanvasGroup& overlays = Windows().screenSpaceItemUIParent->RequireComponent<CanvasGroup>();
+    Windows().StartCinematicMode();
+    EXPECT_EQ(overlays.alpha, 0);
+
+    Windows().CloseAllNonOverlayWindows();
+    Windows().EndCinematicMode(0.1f);
+    Drive("wait 0.2");
+    EXPECT_EQ(overlays.alpha, 1);
+}
+
+TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
+    InteractionCostUI& badge =
+        *Instantiate(&Content::Load<InteractionCostUI>("Overlays/CostBadge"), Windows().screenSpaceItemUIParent);
+    badge.Populate({.costType = CostType::Gold, .currencyCost = Gold() + 1});
+    EXPECT_FALSE(badge.interactButton->interactable);
+
+    AppInterface::CurrencyManager->AddGold(1);
+    Drive("wait 0.1");
+    EXPECT_TRUE(badge.interactButton->interactable);
+}
+
+} // namespace
