@@ -6,6 +6,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "game/board/BoardTest.h"
 #include "game/board/level/MergeBonusManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/menus/UIManager.h"
 
 using Cell = Vector2Int;
 
@@ -85,9 +87,11 @@ TEST_F(BoardCamera, AnOfferIsLetGoOverTheInterface) {
     const Vector2 grip = OnScreen(offer.Owner().Position());
     Point(PointerPhase::Down, grip);
     Point(PointerPhase::Move, grip + Vector2(60, 0));
-    Drive("call UIManager.ShowSettingsWidow\nwait 0.5");
+    AppInterface::UIManager->ShowAlertWindow("In the way", "");
+    player.RunSeconds(0.5f);
     Point(PointerPhase::Up, grip + Vector2(60, 0));
-    Drive("back\nwait 0.5");
+    AppInterface::UIManager->CloseAllNonOverlayWindows();
+    player.RunSeconds(0.5f);
     const Vector3 dropped = offer.Owner().Position();
 
     player.Drag(OnScreen(Cell(2, 6)), OnScreen(Cell(3, 6)));
