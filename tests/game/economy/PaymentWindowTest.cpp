@@ -4,9 +4,14 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/economy/ads/TarniaRewardedAds.h"
+#include "game/economy/market/MarketWindow.h"
+#include "game/economy/payment/PurchaseVIPAction.h"
 #include "game/foundation/GameTime.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/overlays/IProgressSource.h"
+#include "game/menus/widgets/TabbedView.h"
+#include "game/progression/events/TimedEvent.h"
+#include "game/progression/events/TimedEventManager.h"
 #include "platform/RewardedVideos.h"
 
 namespace {
@@ -113,6 +118,29 @@ TEST_F(PaymentWindowTest, AVideoFinishesAShortTimerOnce) {
     EXPECT_EQ(timer->completions, 1);
     EXPECT_EQ(Wallet().GemsAmount(), Wallet().startingGems);
     EXPECT_EQ(LastEvent("Timer_Expedite"), R"({"item_expedited":"Oven","reward_received":null})");
+}
+
+TEST_F(PaymentWindowTest, ThePopupLeadsToTheGemTab) {
+    AppInterface::UIManager->ShowNotEnoughGemsWindow(500);
+    Drive("tap \"Get Gems\"\nexpect window MarketWindow\nexpect no window NotEnoughGemsPopup");
+    EXPECT_EQ(AppInterface::UIManager->GetMenuOfType<MarketWindow>()->tabbedView->CurrentTab(), MarketWindow::GemsTab);
+}
+
+TEST_F(PaymentWindowTest, TheVIPActionSellsThePassOfTheRunningEvent) {
+    TimedEventManager& events = *AppInterface::TimedEventManager;
+    events.SetUnlocked(true);
+    player.RunFrames();
+    ASSERT_NE(events.CurrentEvent(), nullptr);
+    events.CurrentEvent()->vipCost = {CostType::Gems, 60};
+    Wallet().SetGemsAmount(100);
+
+    Spawn<PurchaseVIPAction>(R"({"PurchaseVIPAction": {"paymentWindow": "MenuPrefabs/PaymentWindow"}})").Activate();
+    Drive("tap Pay");
+
+    EXPECT_TRUE(events.HasPurchasedVIP());
+    EXPECT_EQ(Wallet().GemsAmount(), 40);
+    EXPECT_EQ(Events("currency_spent").at(0)["source"], events.CurrentEvent()->Name());
+    EXPECT_EQ(Events("currency_spent").at(0)["item_desc"], "Golden Ticket");
 }
 
 } // namespace
