@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// Tutorial panels lie over every window. This keeps one that the player may ignore out of the way of those they open.
+class HideBehindWindows : public Component {
+public:
+    /// A child, so that this component itself keeps running.
+    Ref<SceneObject> objectToHide;
+
+private:
+    void OnLateUpdate() override;
+};
