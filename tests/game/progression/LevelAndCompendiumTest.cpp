@@ -1,3 +1,4 @@
+#include "PastTutorialTest.h"
 #include "engine/content/Content.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
@@ -8,11 +9,10 @@
 #include "game/progression/compendium/CompendiumMenu.h"
 #include "game/progression/compendium/DiscoveryGates.h"
 #include "game/progression/level/PlayerLevelManager.h"
-#include "support/game/GameTest.h"
 
 namespace {
 
-using PlayerLevelTest = GameTest;
+using PlayerLevelTest = PastTutorialTest;
 
 TEST_F(PlayerLevelTest, OneGainClimbsSeveralLevelsAndOpensOneWindow) {
     player.Start();
@@ -38,7 +38,7 @@ TEST_F(PlayerLevelTest, OneGainClimbsSeveralLevelsAndOpensOneWindow) {
              expect no window CelebrationWindow)");
 }
 
-class CompendiumTest : public GameTest {
+class CompendiumTest : public PastTutorialTest {
 protected:
     CompendiumTest() { player.Start(); }
 
@@ -92,6 +92,18 @@ TEST_F(CompendiumTest, FinishingARibbonChainMovesThePlaceholderAndSpareRibbonsOn
     EXPECT_EQ(placeholder.GetRealItem(), &Item("Ribbons/RedRibbon3"));
     Discover("Ribbons/RedRibbon3");
     EXPECT_EQ(placeholder.GetRealItem(), nullptr);
+}
+
+TEST_F(CompendiumTest, TheFirstTapClaimsCoinsAndTheSecondOpensThePage) {
+    Drive(R"(tap "Book"
+             wait 0.5
+             tap "Claim"
+             wait until CurrencyManager.goldAmount 5
+             expect no text "How to get it"
+             tap "Known/Icon"
+             wait until text "How to get it"
+             tap "Back"
+             wait until text "Poultry")");
 }
 
 } // namespace

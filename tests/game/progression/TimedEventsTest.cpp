@@ -1,8 +1,8 @@
+#include "PastTutorialTest.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/GameTime.h"
 #include "game/progression/events/TimedEvent.h"
 #include "game/progression/events/TimedEventManager.h"
-#include "support/game/GameTest.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ TEST(TimedEventPoints, RawAmountsAreRoundedOrLookedUp) {
         EXPECT_EQ(event.PointsFor(raw), points) << raw;
 }
 
-class TimedEventsTest : public GameTest {
+class TimedEventsTest : public PastTutorialTest {
 protected:
     TimedEventsTest() {
         AddContent("Events/HarvestFair",
@@ -85,6 +85,30 @@ TEST_F(TimedEventsTest, APrizePaysItsExperienceOnceAndTheGoldenOneNeedsThePass) 
     EXPECT_FALSE(Events().HasUnclaimedRewards());
     Events().SetHasPurchasedVIP(true);
     EXPECT_TRUE(Events().HasUnclaimedRewards());
+}
+
+using TimedEventWindowTest = PastTutorialTest;
+
+TEST_F(TimedEventWindowTest, MergesEarnAPrizeAndTheGoldenTicketOpensAnother) {
+    Drive(R"(call TimedEventManager.SetUnlocked true
+             merge "Wheat"
+             wait until TimedEventManager.CurrentEventPoints > 0
+             call TimedEventManager.AddPoints 4 null "Debug"
+             tap "Events/Button"
+             tap "Normal/Status/Claim"
+             wait until text "CONGRATULATIONS!"
+             tap "Hooray!"
+             expect TimedEventManager.HasUnclaimedRewards false
+             call TimedEventManager.HasPurchasedVIP true
+             wait 0.5
+             expect no text "Golden Ticket"
+             tap "Golden/Status/Claim"
+             tap "Hooray!"
+             restart
+             expect CurrencyManager.goldAmount 50
+             expect CurrencyManager.gemsAmount 110
+             expect TimedEventManager.HasPurchasedVIP true
+             expect TimedEventManager.HasUnclaimedRewards false)");
 }
 
 } // namespace
