@@ -1,0 +1,93 @@
+#include "KitchenTest.h"
+
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/kitchen/orders/OrderStatusManager.h"
+
+namespace {
+
+class CookingTest : public KitchenTest {
+protected:
+    static OrderStatusInfo StatusOf(int id) {
+        return AppInterface::OrderStatusManager->GetOrderStatus(Template(id), 1);
+    }
+};
+
+TEST_F(CookingTest, TakesIngredientsOnlyWhenItCanStart) {
+    Pantry().AddItemID(Strawberry, 1);
+    Oven().TryToCraft(RecipeNamed("Berry Jam"));
+    EXPECT_FALSE(Oven().IsCooking());
+
+    Pantry().AddItemID(Strawberry, 3);
+    Oven().TryToCraft(RecipeNamed("Berry Jam"));
+    Oven().TryToCraft(RecipeNamed("Berry Jam"));
+    EXPECT_TRUE(Oven().IsCooking());
+    EXPECT_EQ(Pantry().GetCountOfItem(Strawberry), 2);
+}
+
+TEST_F(CookingTest, AFullPantryKeepsTheDishUntilThereIsRoom) {
+    StartCooking(Oven(), "Berry Jam");
+    Pantry().AddItemID(Egg, 40);
+    Oven().CompleteNow();
+    EXPECT_TRUE(Oven().IsCookingReady());
+    Drive("wait until text \"Storage Full!\"");
+
+    Pantry().RemoveItemID(Egg, 1);
+    Oven().DidTapItemUi();
+    EXPECT_FALSE(Oven().IsCooking());
+    EXPECT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
+}
+
+TEST_F(CookingTest, YieldsWithoutAFreeCellGoToTheBubble) {
+    auto& pot = Placed<ApplianceScript>(SoupPotItem);
+    StartCooking(pot, "Chick Mash");
+    FillBoard(1);
+    const int chicks = CountOnBoard(Chick);
+    pot.CompleteNow();
+    EXPECT_EQ(CountOnBoard(Chick), chicks + 1);
+    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 1);
+}
+
+TEST_F(CookingTest, ScrapsStopAtTheirLimit) {
+    RecipeNamed("Berry Jam").kitchenScraps = 5;
+    Pantry().AddItemID(Scraps, 10);
+    StartCooking(Oven(), "Berry Jam");
+    Oven().CompleteNow();
+    EXPECT_EQ(Pantry().GetCountOfItem(Scraps), 12);
+}
+
+TEST_F(CookingTest, ASavedRecipeThatIsGoneLeavesTheApplianceIdle) {
+    StartCooking(Oven(), "Berry Jam");
+    auto saved = std::make_shared<ApplianceState>(*Oven().SharedState());
+    saved->cookingRecipeIndex = 99;
+
+    ExpectError("which it no longer has");
+    Oven().LoadState(Value(saved));
+    EXPECT_FALSE(Oven().IsCooking());
+    EXPECT_FALSE(Oven().SharedState()->notification.IsValid());
+}
+
+TEST_F(CookingTest, OrderStatusFollowsADishFromIngredientsToServing) {
+    EXPECT_EQ(StatusOf(Strawberry).status, OrderStatus::NoRecipe);
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::MissingIngredient);
+    Pantry().AddItemID(Strawberry, 2);
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::ReadyToCook);
+    EXPECT_EQ(StatusOf(Pancakes).status, OrderStatus::CookMissingIngredient);
+    EXPECT_EQ(StatusOf(Pancakes).recipe, &RecipeNamed("Berry Jam"));
+
+    Oven().TryToCraft(RecipeNamed("Berry Jam"));
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::Cooking);
+    EXPECT_EQ(StatusOf(SunnyEggs).status, OrderStatus::AllAppliancesBusy);
+    Skip(60);
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::FinishedCooking);
+    Oven().DidTapItemUi();
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::ReadyToServe);
+    EXPECT_EQ(StatusOf(SunnyEggs).status, OrderStatus::MissingIngredient);
+}
+
+TEST_F(CookingTest, AnApplianceRemovedForGoodIsForgotten) {
+    EXPECT_EQ(StatusOf(BerryJam).applianceInstance, Oven().BaseItem()->instanceID);
+    Oven().BaseItem()->DestroySelf(true, false);
+    EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::MissingAppliance);
+}
+
+} // namespace

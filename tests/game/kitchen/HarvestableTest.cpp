@@ -1,0 +1,65 @@
+#include "KitchenTest.h"
+
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/kitchen/producers/Harvestable.h"
+
+namespace {
+
+class HarvestableTest : public KitchenTest {
+protected:
+    static Harvestable& Patch() { return Placed<Harvestable>(BerryPatch); }
+};
+
+TEST_F(HarvestableTest, CatchesUpToItsMaximumAndThenWaits) {
+    Patch().TryToCollect();
+    EXPECT_FALSE(Patch().TryToCollect());
+    Skip(21);
+    EXPECT_EQ(Patch().ChargesReadyToCollect(), 2);
+    Skip(3600);
+    EXPECT_EQ(Patch().ChargesReadyToCollect(), 4);
+    EXPECT_EQ(Patch().TimeRemaining(), Patch().TotalTime());
+}
+
+TEST_F(HarvestableTest, FinishingEarlyCollectsOneCycle) {
+    Patch().TryToCollect();
+    Patch().CompleteNow();
+    EXPECT_EQ(CountOnBoard(Strawberry), 4 + 2);
+}
+
+TEST_F(HarvestableTest, AFullBoardLosesNothing) {
+    FillBoard(1);
+    int harvests = 0;
+    const SubscriptionId counting = Harvestable::Harvested.SubscribeUnowned([&] { ++harvests; });
+    EXPECT_TRUE(Patch().TryToCollect());
+    EXPECT_TRUE(Patch().TryToCollect());
+    Harvestable::Harvested.Unsubscribe(counting);
+    EXPECT_EQ(harvests, 1);
+    EXPECT_EQ(Patch().ChargesReadyToCollect(), 3);
+
+    Patch().BaseItem()->DestroySelf(true, false);
+    EXPECT_EQ(CountOnBoard(Strawberry) + GameLevel::Current()->overflowBubble->Count(), 4);
+}
+
+TEST_F(HarvestableTest, ALimitAlsoEndsAProducerOfCurrency) {
+    auto& well = Placed<Harvestable>(WishingWell);
+    well.hasLimitedCharges = true;
+    well.totalChargesLimit = 2;
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+    Skip(3600);
+    well.TryToCollect();
+    EXPECT_EQ(AppInterface::CurrencyManager->DustAmount(), dust + 2);
+    EXPECT_EQ(CountOnBoard(WishingWell), 0);
+}
+
+TEST_F(HarvestableTest, ASpentProducerLeavesEvenIfTheGameWasQuitFirst) {
+    for (int picking = 0; picking < 3; ++picking)
+        Placed<Harvestable>(WildBush).CompleteNow();
+    ASSERT_EQ(CountOnBoard(WildBush), 1);
+    player.Restart();
+    player.RunSeconds(1);
+    EXPECT_EQ(CountOnBoard(WildBush), 0);
+    EXPECT_EQ(CountOnBoard(Blueberries), 6);
+}
+
+} // namespace

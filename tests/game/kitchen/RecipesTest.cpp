@@ -1,0 +1,76 @@
+#include "KitchenTest.h"
+
+#include "engine/scene/SceneManager.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/economy/wallet/Reward.h"
+#include "game/kitchen/recipes/RecipeUnlockManager.h"
+#include "game/kitchen/recipes/RecipeUnlockWindow.h"
+#include "game/menus/UIManager.h"
+
+namespace {
+
+TEST(RecipeTest, CookTimeIsDividedBySpeed) {
+    const Recipe recipe;
+    EXPECT_EQ(recipe.CookTimeSpan(1.5f), TimeSpan::FromSeconds(10));
+    EXPECT_EQ(recipe.CookTimeSpan(2), TimeSpan::FromSeconds(7.5));
+}
+
+TEST(RecipeTest, AnIdDropsTheBlanksOfItsSetOnly) {
+    EXPECT_EQ((RecipeId{"Soup Pot", 2, "Tomato Soup"}.ToString()), "RECIPE_SoupPot_2_Tomato Soup");
+}
+
+using RecipesTest = KitchenTest;
+
+TEST_F(RecipesTest, TheRareRewardTakesThePlaceOfTheTip) {
+    Recipe recipe;
+    recipe.trophyReward = Template(Flour);
+    recipe.trophyRewardCount = 2;
+    bool rolled = false;
+
+    const Reward tipped = recipe.GenerateReward(rolled, true);
+    EXPECT_TRUE(rolled);
+    EXPECT_THAT(tipped.goldAmount, testing::AllOf(testing::Ge(51), testing::Le(69)));
+
+    recipe.rareReward = Template(Egg);
+    const Reward rare = recipe.GenerateReward(rolled, true);
+    EXPECT_EQ(rare.goldAmount, 50);
+    EXPECT_EQ(rare.items.at(0)->uniqueId, Egg);
+    EXPECT_THAT(rare.itemAmounts, testing::ElementsAre(1, 2));
+}
+
+TEST_F(RecipesTest, TooltipsDropLookAlikesButNotRepeats) {
+    Recipe& jam = RecipeNamed("Berry Jam");
+    Recipe biggerJam = jam;
+    biggerJam.ingredientCounts = {9};
+    EXPECT_THAT(Recipe::DeduplicateRecipesForTooltip({&jam, &biggerJam, &jam}), testing::ElementsAre(&jam, &jam));
+}
+
+TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
+    Recipe& pie = RecipeNamed("Berry Pie");
+    EXPECT_TRUE(RecipeNamed("Berry Jam").IsUnlocked());
+    Pantry().AddItemID(Strawberry, 1);
+    EXPECT_FALSE(pie.IsPending());
+    Pantry().AddItemID(Flour, 1);
+    EXPECT_THAT(AppInterface::RecipeUnlockManager->PendingUnlockRecipes(), testing::ElementsAre(&pie));
+
+    const int gems = AppInterface::CurrencyManager->GemsAmount();
+    auto& collect = SceneObject::Create("Collect").AddComponent<NewRecipeUnlockAction>();
+    collect.recipeProperty.targetTypeName = "Recipe";
+    collect.recipeProperty.SetManualTargetObject(Value::Of(&pie));
+    collect.Activate();
+    collect.Activate();
+    AppInterface::UIManager->LandAllDoobers();
+    EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), gems + pie.unlockGemsReward);
+
+    player.Restart();
+    EXPECT_TRUE(RecipeNamed("Berry Pie").IsUnlocked());
+    EXPECT_FALSE(AppInterface::RecipeUnlockManager->HasRecipesToUnlock());
+}
+
+TEST_F(RecipesTest, AnAutomaticSetUnlocksByLevelAlone) {
+    EXPECT_FALSE(RecipeNamed("Chick Mash").IsUnlocked());
+    Drive("call PlayerLevelManager.GainExp 100");
+    EXPECT_TRUE(RecipeNamed("Chick Mash").IsUnlocked());
+}
+
+} // namespace
