@@ -16,6 +16,10 @@ if(TARNIA_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+if(TARNIA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # These settings let checkouts in different folders share one cache, precompiled header included.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -2,7 +2,7 @@
 
 #include "platform/Window.h"
 
-void RequireGlContext() {
+void RequireGlContext(Vector2Int size) {
     // Never closed: that would unload the driver, and LeakSanitizer would then report the driver's own caches.
-    [[gnu::used]] static const Window* window = Window::Open({.size = {16, 16}, .offscreen = true}).release();
+    [[gnu::used]] static const Window* window = Window::Open({.size = size, .offscreen = true}).release();
 }

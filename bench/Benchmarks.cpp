@@ -1,0 +1,158 @@
+#include "core/log/Log.h"
+#include "core/nrbf/Nrbf.h"
+#include "drive/Board.h"
+#include "drive/Player.h"
+#include "engine/content/Content.h"
+#include "engine/render/FrameRenderer.h"
+#include "game/board/camera/CameraManager.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
+#include "game/kitchen/producers/Harvestable.h"
+#include "support/fakes/GlContext.h"
+
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+#include <chrono>
+
+namespace {
+
+constexpr int GridSide = 44;
+constexpr Vector3 GridCentre{GridSide / 2, 0, GridSide / 2};
+
+constexpr const char* FullGridScene = R"({ "/Level": {
+    "extends": "Templates/Level",
+    "HomeLevel": { "unlockId": 0, "reachabilityStartLocations": [[22, 22]], "defaultItemsParent": "@./DefaultItems",
+                   "overflowBubble": "@./OverflowBubble" },
+    "/Board": { "GroundManager": { "nodeBounds": [0, 0, 44, 44] } },
+    "/CameraStart": { "position": [22, 0, 22] },
+    "/Land/Island": { "/All": { "extends": "Templates/Board/Area", "UnlockArea": { "areaSize": [44, 44] } } } } })";
+
+/// One in eight is a producer, whose timer runs.
+constexpr const char* MixedItems[] = {"Grain/Wheat", "Poultry/Egg",          "Grain/Sheaf", "Poultry/Chick",
+                                      "Grain/Flour", "Producers/BerryPatch", "Grain/Dough", "Poultry/Hen"};
+
+int IdOf(const std::string& item) {
+    return Content::Load<BaseItemScript>("ItemPrefabs/" + item).uniqueId;
+}
+
+WorldManager& CurrentWorld() {
+    return *GameLevel::Current()->World();
+}
+
+/// The running game, HUD and quests included, on a board of that many items. The last rows stay free.
+struct CrowdedGame : Player {
+    explicit CrowdedGame(std::int64_t items) : Player(Options()) {
+        Log::SetConsoleLevel(LogKind::Error);
+        game.Files().Add("Scenes/Home.json", FullGridScene);
+        Start();
+        for (int i = 0; i < items; ++i)
+            CurrentWorld().AddItem(IdOf(MixedItems[i % std::size(MixedItems)]), Vector2Int(i % GridSide, i / GridSide));
+        RunSeconds(5);
+    }
+};
+
+void LogicFrame(benchmark::State& state) {
+    CrowdedGame player(state.range(0));
+    for (auto _ : state)
+        player.RunFrames();
+}
+
+/// Reports the worst frame of each pick-up, drag and merge.
+void DragAndMerge(benchmark::State& state) {
+    constexpr int Row = GridSide - 3;
+    constexpr int Steps = 10;
+    CrowdedGame player(state.range(0));
+    CameraManager::instance->MoveCameraToLocation({22, 0, Row}, 0);
+    player.RunFrames(2);
+
+    for (auto _ : state) {
+        for (const int x : {20, 21, 24})
+            CurrentWorld().AddItem(IdOf("Grain/Wheat"), Vector2Int(x, Row));
+        player.RunSeconds(1);
+        const Vector2 from = Board::ScreenPointOf({24, Row});
+        const Vector2 to = Board::ScreenPointOf({22, Row});
+
+        std::chrono::duration<double> worst{};
+        for (int frame = 0; frame < Player::FramesPerSecond; ++frame) {
+            const PointerPhase phase = frame == 0       ? PointerPhase::Down
+                                       : frame <= Steps ? PointerPhase::Move
+                                                        : PointerPhase::Up;
+            if (frame <= Steps + 1)
+                player.game.Handle(
+                    PointerEvent{phase, glm::mix(from, to, std::min(1.0f, static_cast<float>(frame) / Steps))});
+            const auto start = std::chrono::steady_clock::now();
+            player.RunFrames();
+            worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+        }
+        state.SetIterationTime(worst.count());
+
+        BaseItemScript* result = Board::ItemAt({22, Row});
+        if (!result || result->uniqueId != IdOf("Grain/Sheaf"))
+            return state.SkipWithError("The items did not merge.");
+        result->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
+    }
+}
+
+void RenderFrame(benchmark::State& state) {
+    RequireGlContext({1280, 720});
+    CrowdedGame player(state.range(0));
+    CameraManager::instance->MoveCameraToLocation(GridCentre, 0);
+    constexpr int NotchesToZoomOut = 30;
+    for (int notch = 0; notch < NotchesToZoomOut; ++notch)
+        player.Send(WheelEvent{{0, -1}});
+
+    FrameRenderer renderer;
+    renderer.Draw();
+    for (auto _ : state) {
+        renderer.Draw();
+        glFinish();
+    }
+    state.counters["draw calls"] = renderer.DrawCalls();
+}
+
+std::shared_ptr<LevelData> MakeLevel(std::int64_t items) {
+    const auto level = std::make_shared<LevelData>();
+    for (int i = 0; i < items; ++i) {
+        const auto item =
+            std::make_shared<ItemData>(ItemData{i, 100, std::make_shared<RecordMap>(), i % GridSide, i / GridSide});
+        (*item->componentData)["Harvestable"] = std::make_shared<HarvestableState>();
+        level->items[i] = item;
+    }
+    return level;
+}
+
+void SaveWrite(benchmark::State& state) {
+    const auto level = MakeLevel(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Nrbf::Write(level));
+}
+
+void SaveRead(benchmark::State& state) {
+    const std::string bytes = Nrbf::Write(MakeLevel(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Nrbf::Read(bytes));
+}
+
+/// From the content check to a playable board, with an existing save and without drawing.
+void ColdStart(benchmark::State& state) {
+    Log::SetConsoleLevel(LogKind::Error);
+    Player player{Options()};
+    player.Start();
+    for (auto _ : state) {
+        state.PauseTiming();
+        player.game.Quit();
+        state.ResumeTiming();
+        player.game.CheckContent();
+        player.Start();
+    }
+}
+
+} // namespace
+
+BENCHMARK(LogicFrame)->Arg(150)->Arg(1500)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DragAndMerge)->Arg(1500)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(RenderFrame)->Arg(1500)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWrite)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveRead)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColdStart)->Iterations(10)->UseRealTime()->Unit(benchmark::kMillisecond);

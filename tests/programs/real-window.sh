@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# real-window.sh TARNIA TARNIA-DRIVE: under a display, merges with the real mouse, quits, starts again, and then
+# finds the merge in the save.
+set -euo pipefail
+tarnia=$1 drive=$2
+work=$(mktemp -d)
+data=$work/data
+game=
+trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$work"' EXIT
+export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
+# The GL driver keeps caches that it never frees. The windowless tests look for our own leaks.
+export ASAN_OPTIONS=detect_leaks=0
+width=960 height=540
+
+fail() {
+    printf '%s\n' "$1" "--- log" && cat "$work/log"
+    exit 1
+}
+
+collected() { cat "$data"/*/events.jsonl 2>/dev/null | grep -c "$1" || true; }
+
+# await_record TYPE COUNT
+await_record() {
+    for _ in $(seq 600); do
+        (($(collected "$1") >= $2)) && return
+        kill -0 $game 2>/dev/null || fail "the game ended by itself"
+        sleep 0.2
+    done
+    fail "the collector did not get \"$1\""
+}
+
+# start NUMBER
+start() {
+    "$tarnia" --data-dir "$data" --size ${width}x$height >>"$work/log" 2>&1 &
+    game=$!
+    await_record startup_time "$1"
+    window=$(xdotool search --name '^Tarnia$')
+    sleep 2
+}
+
+quit() {
+    kill -TERM $game
+    wait $game || fail "the game did not quit cleanly"
+    game=
+}
+
+move_to() { xdotool mousemove --window "$window" "$1" $((height - $2)) sleep 0.3; }
+
+read -r from_x from_y to_x to_y < <(printf 'print point 13 18\nprint point 12 17\n' |
+    "$drive" --size ${width}x$height - | tr -d '(),' | xargs)
+
+start 1
+if second=$("$tarnia" --data-dir "$data" 2>&1) || [[ $second != *"$data"* ]]; then
+    fail "a second game on the same data folder was not refused: $second"
+fi
+gained=$(collected item_gained)
+move_to "$from_x" "$from_y"
+xdotool mousedown 1 sleep 0.5
+move_to $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2))
+move_to "$to_x" "$to_y"
+xdotool sleep 0.5 mouseup 1
+await_record item_gained $((gained + 1))
+quit
+
+start 2
+quit
+
+grep -qE '^(error|exception)' "$work/log" && fail "the log has an error"
+"$drive" --data-dir "$data" - <<'SCRIPT'
+expect cell 12 17 "Sheaf"
+expect PlayerStatsManager.MergesMade 1
+SCRIPT
