@@ -188,6 +188,8 @@ public:
                                     bool toUI = false);
     /// Lands every icon now, those that have yet to start included, so that a save holds what they carry.
     void LandAllDoobers();
+    /// Raised first, for whoever still owes the player a reward that has no icon yet.
+    Event<> LandingAllDoobers;
 
     Ref<SceneObject> systemMenuStack;
     Ref<SceneObject> menuStack;

@@ -183,5 +183,6 @@ float UIManager::SpawnItemDooberFromPantry(SceneObject* target, BaseItemScript& 
 }
 
 void UIManager::LandAllDoobers() {
+    LandingAllDoobers.Raise();
     _flights->LandAll();
 }

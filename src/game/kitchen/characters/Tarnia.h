@@ -3,11 +3,40 @@
 #include "game/board/items/BaseItemTappableUI.h"
 #include "game/board/items/ItemComponent.h"
 
-/// The cook character.
+class Animator;
+
+/// The cook character, whom other items borrow to work on them. She does one thing at a time.
 class Tarnia : public ItemComponent, public BaseItemTappableUI {
 public:
     /// The cook that was enabled last, or null.
     static Tarnia* instance();
 
     void PlayIntroAnimation();
+    RoutineHandle MoveAlongPath(std::vector<Vector2Int> path, Action onEnd = {});
+
+    /// Runs `action` in place of the current one. `cancelAction` runs if a later one cuts it short.
+    void StartActionCoroutine(Routine action, Action cancelAction);
+    /// The running action calls this when it ends by itself.
+    void ActionCoroutineFinished();
+    // The working animation
+    void StartAction() { SetWorking(true); }
+    void StopAction() { SetWorking(false); }
+
+    void DidTapItemUi() override;
+
+    /// In cells a second.
+    float moveSpeed = 8;
+    float maxMovementTime = 1;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void SetWorking(bool working);
+
+    Ref<Animator> _animator;
+    RoutineHandle _action;
+    Action _cancelAction;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
-#include "core/object/GameStatic.h"
 #include "game/board/actions/TapToOpenMenu.h"
 #include "game/foundation/notifications/NotificationRef.h"
+
+class Animator;
+class FancyItemReward;
+class Recipe;
+class Sprite;
+struct Reward;
 
 struct NPCTraderState {
     int desiredItemID = 0;
@@ -16,15 +21,88 @@ struct NPCTraderState {
 /// A customer or trader who wants a number of one item, and pays for it.
 class NPCTrader : public TapToOpenMenu::Persisted<NPCTraderState> {
 public:
+    using Items = std::vector<Ref<BaseItemScript>>;
+    /// Lets items fly from a point in the world.
+    using Release = std::function<void(Vector3)>;
+
     /// Those whose thought bubble has shown, in that order.
-    static inline GameStatic<std::vector<Ref<NPCTrader>>> Customers;
+    static GameStatic<std::vector<Ref<NPCTrader>>> Customers;
+    static GameStatic<Event<NPCTrader&>> Spawned;
+    static GameStatic<Event<NPCTrader&>> Despawned;
+    static GameStatic<Event<NPCTrader&>> TradeMade;
 
+    void SetDesiredItem(BaseItemScript& item);
+    void SetRewardItems(Items items);
+    bool GuaranteeRareReward() const { return InternalState().guaranteeRareReward; }
+    void SetGuaranteeRareReward(bool guarantee);
+    bool HasBeenModified() const { return InternalState().hasBeenModified; }
+    void SetHasBeenModified(bool modified);
     int TradesMade() const { return InternalState().tradesMade; }
+    /// Null for an item that no recipe makes.
+    Recipe* DesiredRecipe() const;
 
-    static inline GameStatic<Event<NPCTrader&>> TradeMade;
+    /// Walks in from that cell, and asks once there.
+    void WalkIn(Vector2Int from, float seconds);
+    void ShowThoughtBubble() { _thoughtBubbleDue = true; }
+    /// Serves, or leads the player to whatever holds the order up.
+    void DidTapItemUi() override;
+    /// Raises the trade and pays for it over the next seconds.
+    void Completed();
+    /// Puts the items where they belong, hidden where they can be. Empty if there are none.
+    Release DropRewards(const Reward& reward);
+
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void LoadDefaultState() override;
 
     Ref<BaseItemScript> desiredItem;
     int desiredItemCount = 1;
-    bool isCustomer = false;
+    /// With any of these it pays them and the item's own price, in place of the recipe's reward.
+    Items rewardItems;
+    bool showThoughtBubbleOnStart = true;
+    int expOnTrade = 5;
     int maxTrades = 1;
+    bool isCustomer = false;
+    /// With one, no coins are paid.
+    Ref<BaseItemScript> rewardContainerPrefab;
+    Ref<FancyItemReward> fancyRewardUI;
+    Sprite* portraitIcon = nullptr;
+
+    bool playReadyToEatAnimation = false;
+    bool playEatingAnimation = false;
+    float eatingTime = 0;
+    Ref<SceneObject> eatVFX;
+    bool playTipAnimation = false;
+    float preTipTime = 0;
+    float postTipTime = 0;
+    bool playExitAnimation = false;
+    bool moveToDoorExit = false;
+    Vector2Int doorExitPoint{};
+    float exitTime = 0;
+
+protected:
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    struct Payout;
+
+    void OnUpdate() override;
+    void Ask();
+    const char* ActionText(bool canServe) const;
+    void Guide();
+    void Serve();
+    Release PlaceReward(BaseItemScript& item);
+    Routine RewardSequence(std::shared_ptr<Payout> payout, bool isLastTrade);
+    void ShowItems(const std::shared_ptr<Payout>& payout);
+    void Pay(Payout& payout);
+    /// Pays at once what the running sequences still owe.
+    void Settle();
+    Routine Leave();
+    void Trigger(const char* name);
+
+    Ref<Animator> _animator;
+    bool _thoughtBubbleDue = false;
+    std::vector<std::shared_ptr<Payout>> _payouts;
 };

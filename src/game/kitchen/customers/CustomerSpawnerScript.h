@@ -1,0 +1,92 @@
+#pragma once
+
+#include "game/foundation/persistence/PersistedItemComponent.h"
+
+class Image;
+class NPCTrader;
+class RecipeSet;
+
+struct CustomerSpawnerState {
+    int64_t currentCustomerID = -1;
+    /// It goes on counting past the end of the queue.
+    int currentCustomerIndex = 0;
+    int currentRecurrenceIndex = 0;
+    int currentCustomerPrefabIndex = 0;
+    int startX = 0;
+    int startZ = 0;
+};
+
+/// Keeps one customer standing beside its item: first those of its queue, then ones who want a random dish.
+class CustomerSpawnerScript : public PersistedItemComponent<CustomerSpawnerState> {
+public:
+    struct CustomerInfo {
+        /// Empty keeps what the template wants.
+        Ref<BaseItemScript> desiredItem;
+        int recurrences = 1;
+        Ref<NPCTrader> prefabOverride;
+        std::string textOverride;
+        std::vector<Ref<BaseItemScript>> rewardsOverride;
+        bool guaranteeRareReward = false;
+    };
+
+    const Ref<BaseItemScript>& CurrentCustomer() const { return _currentCustomer; }
+    void SetCurrentCustomer(BaseItemScript* customer);
+    virtual bool ShouldSpawnNextCustomer() const;
+    /// Null if its place is taken, or there is nobody to send.
+    BaseItemScript* SpawnNextCustomer();
+    /// Prefers a dish that the player can make and that nobody is waiting for. Nothing if it knows no dish.
+    std::optional<CustomerInfo> GetRandomCustomerInfo() const;
+
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void LoadDefaultState() override;
+    void NotifyStateChanged() override;
+
+    /// Where customers walk in from.
+    Vector2Int startLocation{};
+    /// Where they stand, from the spawner's own cell.
+    Vector2Int targetOffset{-1, 0};
+    /// Used in turn.
+    std::vector<Ref<NPCTrader>> customerPrefabs;
+    std::vector<CustomerInfo> customerQueue;
+    std::vector<RecipeSet*> randomChoiceRecipeSets;
+    float moveTime = 1;
+
+private:
+    void OnUpdate() override;
+
+    Ref<BaseItemScript> _currentCustomer;
+    /// The saved customer has yet to be looked up.
+    bool _findCustomer = false;
+};
+
+/// Sends customers only while its truck stands at home.
+class TruckCustomerSpawner : public CustomerSpawnerScript {
+public:
+    bool ShouldSpawnNextCustomer() const override;
+};
+
+/// A scene action that sends one customer.
+class SpawnExtraCustomer : public Component {
+public:
+    void Activate();
+
+    Ref<NPCTrader> customerPrefab;
+    Vector2Int spawnPoint{};
+    Vector2Int targetLocation{};
+    Ref<BaseItemScript> desiredItem;
+    std::vector<Ref<BaseItemScript>> rewardItemsOverride;
+    float moveTime = 1;
+};
+
+/// Shows what a customer wants.
+class CustomerThoughtBubble : public Component {
+public:
+    void Show(NPCTrader& customer);
+    const Ref<NPCTrader>& Customer() const { return _customer; }
+
+    Ref<Image> iconImage;
+
+private:
+    Ref<NPCTrader> _customer;
+};

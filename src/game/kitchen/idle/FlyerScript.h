@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "game/board/items/BaseItemTappableUI.h"
+
+class BaseItemScript;
+
+/// Drifts across the sky for a while, and drops what it carries when it is tapped.
+class FlyerScript : public Component, public BaseItemTappableUI {
+public:
+    void DidTapItemUi() override;
+
+    float lifetime = 60;
+    float flySpeedX = 0.2f;
+    float flySpeedZ = 0.2f;
+    Ref<BaseItemScript> spawnedItem;
+    /// How many it still carries.
+    int numToSpawn = 0;
+
+private:
+    void OnUpdate() override;
+
+    float _lifetimeCounter = 0;
+};
