@@ -27,8 +27,14 @@ BaseItemScript* SelectedItem() {
     return GameLevel::Current() ? GameLevel::Current()->World()->selectedItem.Get() : nullptr;
 }
 
+/// The selection can move on while the panel still shows its remove button.
+BaseItemScript* DeletableSelectedItem() {
+    BaseItemScript* item = SelectedItem();
+    return item && item->isSafeToDelete ? item : nullptr;
+}
+
 void DeleteSelectedItem() {
-    if (BaseItemScript* item = SelectedItem())
+    if (BaseItemScript* item = DeletableSelectedItem())
         item->DestroySelf(true, true);
 }
 
@@ -57,7 +63,7 @@ void ItemInfoPanel::OnClickInfoButton() {
 }
 
 void ItemInfoPanel::OnClickRemoveButton() {
-    if (const BaseItemScript* item = SelectedItem())
+    if (const BaseItemScript* item = DeletableSelectedItem())
         AppInterface::UIManager->ShowQuestionWindow("Delete " + item->displayName,
                                                     "Are you sure you want to delete this item? This cannot be undone!",
                                                     &DeleteSelectedItem);

@@ -5,6 +5,7 @@
 class BaseItemScript;
 class CraftingItemView;
 class CraftingRecipeView;
+class Recipe;
 
 /// Lists every way to obtain an item.
 class ItemTooltip : public Component {
@@ -16,4 +17,9 @@ public:
     Ref<SceneObject> orTemplate;
     Ref<CraftingItemView> itemViewTemplate;
     Ref<CraftingRecipeView> recipeViewTemplate;
+
+private:
+    void CreateItemView(BaseItemScript& item, const std::string& text, int& current, int count);
+    void CreateRecipeView(Recipe& recipe, int& current, int count);
+    void EndRow(int& current, int count);
 };

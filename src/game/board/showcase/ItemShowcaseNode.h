@@ -14,4 +14,12 @@ public:
     Ref<BaseItemScript> shownItem;
     Ref<ShowcaseNode> showcaseNode;
     float itemScaleFactor = 0.8f;
+
+protected:
+    void OnStart() override;
+
+private:
+    void UpdateShowcaseNode();
+
+    bool _hasItemBeenSet = false;
 };

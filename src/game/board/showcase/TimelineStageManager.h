@@ -2,12 +2,44 @@
 
 #include "engine/scene/Component.h"
 
+class TimelinePlayer;
+struct TimelineTrack;
+
 /// Plays the stages of a cut-scene, and puts real objects in the place of its proxies.
 class TimelineStageManager : public Component {
 public:
-    void PlayStage(int stage);
+    enum class Action { Play, Stop, Pause, Resume };
+
+    void PlayStage(int stage) { StageAction(stage, Action::Play, 0); }
+    void StopStage(int stage) { StageAction(stage, Action::Stop, 0); }
+    void StopStageDelayed(int stage) { StageAction(stage, Action::Stop, StopDelay); }
+    void PauseStage(int stage) { StageAction(stage, Action::Pause, 0); }
+    void ResumeStage(int stage) { StageAction(stage, Action::Resume, 0); }
+    /// A negative stage is the timeline on its own object. Only a stop heeds `delay`.
+    void StageAction(int stage, Action action, float delay);
+
     /// With null, an empty object takes the place.
     void ApplyBindingReplacementToAllStages(int bindingIndex, SceneObject* object);
+    void ApplyBindingReplacementToStage(TimelinePlayer& stage, int bindingIndex, SceneObject* object,
+                                        bool updateProxyWithThisObject);
 
+    void NotifyMessage(const std::string& message) const;
+    void DebugLog(const std::string& message) const;
+
+    std::vector<Ref<TimelinePlayer>> timelineStages;
+    bool ShowDebugMessages = false;
+    /// Tracks are matched to them by name.
     std::vector<Ref<SceneObject>> bindingProxies;
+    bool DisableBindingObjectsOnCreation = true;
+
+protected:
+    void OnCreated() override;
+
+private:
+    static constexpr float StopDelay = 1;
+
+    void Stop(TimelinePlayer& stage) const;
+    void Rebind(TimelinePlayer& stage, TimelineTrack& track, SceneObject& object) const;
+
+    Ref<TimelinePlayer> _thisTimelinePlayer;
 };

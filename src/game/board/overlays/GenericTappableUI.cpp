@@ -1,0 +1,7 @@
+#include "game/board/overlays/GenericTappableUI.h"
+
+#include "core/reflection/Describe.h"
+
+DESCRIBE(GenericTappableUI)
+    .Field("tappableInDesignMode", &GenericTappableUI::tappableInDesignMode)
+    .Field("onTap", &GenericTappableUI::onTap);
