@@ -12,6 +12,7 @@ std::shared_ptr<T> Borrow(T& member) {
 StandIns::StandIns()
     : crashReports(StandInServer::Folder()),
       advertising(StandInServer::Folder()),
+      store(StandInServer::Folder()),
       _services(Services()) {}
 
 ServiceSet StandIns::Services() {
@@ -20,6 +21,8 @@ ServiceSet StandIns::Services() {
     services.attribution = Borrow(advertising);
     services.trackingAuthorization = Borrow(advertising);
     services.adNetwork = Borrow(advertising);
+    services.store = Borrow(store);
+    services.rewardedVideos = Borrow(videos);
     return services;
 }
 

@@ -4,6 +4,8 @@
 #include "standin/StandInServer.h"
 #include "standin/services/StandInAdvertising.h"
 #include "standin/services/StandInCrashReports.h"
+#include "standin/services/StandInStore.h"
+#include "standin/services/StandInVideos.h"
 
 /// Everything outside the device that the game talks to, played by local stand-ins for as long as this lives.
 class StandIns {
@@ -16,6 +18,8 @@ public:
     StandInServer server;
     StandInCrashReports crashReports;
     StandInAdvertising advertising;
+    StandInStore store;
+    StandInVideos videos;
 
 private:
     ServiceSet Services();

@@ -32,7 +32,8 @@ struct ProductDefinition {
 /// A product that has been paid for.
 struct StorePurchase {
     StoreProduct product;
-    std::string transactionId;
+    /// The store's own reference, if it has one.
+    std::string transactionId{};
 };
 
 /// Hears from the store, on the main thread and never from inside a call to it.

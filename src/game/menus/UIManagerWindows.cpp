@@ -11,7 +11,7 @@
 #include "game/economy/market/MarketWindow.h"
 #include "game/economy/offers/SpecialOfferWindow.h"
 #include "game/economy/offers/SpeedBoostWindow.h"
-#include "game/economy/offers/ValuePackWindow.h"
+#include "game/economy/packs/ValuePackWindow.h"
 #include "game/economy/payment/NotEnoughGemsWindow.h"
 #include "game/economy/wallet/Reward.h"
 #include "game/foundation/AppInterface.h"
@@ -175,9 +175,7 @@ MarketWindow* UIManager::ShowShopWindow() {
 
 ValuePackWindow* UIManager::ShowValuePackWindow(ValuePackPresentation* pack, DateTime offerTime) {
     const auto window = OpenWithTap<ValuePackWindow>(*this, "ValuePackWindow");
-    window->offerTime = offerTime;
-    window->valuePack = pack;
-    window->UpdateUI();
+    window->Populate(*pack, offerTime);
     return window;
 }
 

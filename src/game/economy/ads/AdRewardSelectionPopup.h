@@ -1,11 +1,34 @@
 #pragma once
 
+#include "game/kitchen/idle/FlyerScript.h"
 #include "game/menus/DefaultMenu.h"
 
-class FlyerAdScript;
+class MarketCategory;
+class MarketCategoryItem;
+class MarketItemView;
+
+/// The balloon that offers something from the market for watching a video.
+class FlyerAdScript : public FlyerScript {
+public:
+    void DidTapItemUi() override;
+};
 
 /// Lets the player pick what a video will earn.
 class AdRewardSelectionPopup : public DefaultMenu {
 public:
+    static constexpr int MaxGemsPriceCutoff = 10;
+    static constexpr int MaxItemsToShow = 3;
+
     void Populate(FlyerAdScript* adFlyer);
+
+    MarketCategory* rewardMarketCategory = nullptr;
+    Ref<MarketItemView> itemViewPrefab;
+    Ref<SceneObject> rewardsParent;
+
+private:
+    void InitiateEnergyAdWatch(MarketCategoryItem& entry);
+    void RewardedVideoAdRewardedEvent(const std::string& placement);
+
+    Ref<FlyerAdScript> _flyerAdScript;
+    MarketCategoryItem* _rewardItem = nullptr;
 };

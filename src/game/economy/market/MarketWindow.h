@@ -1,11 +1,18 @@
 #pragma once
 
+#include "core/containers/OrderedMap.h"
 #include "game/economy/purchases/IAPWindow.h"
 
 class BaseItemScript;
+class MarketCategory;
 class MarketCategoryItem;
+class MarketItemView;
+class NumberReadoutScript;
 class PurchasablePack;
 class TabbedView;
+class Text;
+class UIPointer;
+struct AvailableItemInfo;
 
 /// The shop screen: a tab for each market category and a card for each offer.
 class MarketWindow : public IAPWindow {
@@ -14,11 +21,61 @@ public:
     static constexpr int GoldTab = 3;
     static constexpr int GemsTab = 4;
 
-    static inline GameStatic<Event<MarketCategoryItem&>> ItemPurchased;
+    static GameStatic<Event<MarketCategoryItem&>> ItemPurchased;
+
+    void SetMenuToBeVisible(bool visible) override;
+    void DidCompleteIAP(const StoreProduct& product) override;
+    void PopulateItems();
 
     /// Turns to the card that sells it and points an arrow at that. Gives the new arrow, or null.
     SceneObject* ShowPointerToItem(const BaseItemScript& item);
     SceneObject* ShowPointerToItem(const PurchasablePack& pack);
 
+    void OnClickCloseButton();
+    void OnClickTabButton();
+
+    /// Paired by position with the containers of their cards, and with the tabs.
+    std::vector<MarketCategory*> itemCategories;
+    std::vector<Ref<SceneObject>> itemCategoryParents;
+    Ref<MarketItemView> itemViewPrefab;
+    Ref<MarketItemView> itemAdViewPrefab;
     Ref<TabbedView> tabbedView;
+    Ref<NumberReadoutScript> goldReadout;
+    Ref<NumberReadoutScript> gemsReadout;
+    Ref<Text> timerText;
+
+protected:
+    void OnStart() override;
+
+private:
+    struct Card {
+        Ref<MarketItemView> view;
+        int tab;
+    };
+
+    void OnUpdate() override;
+    void AddCard(const std::shared_ptr<AvailableItemInfo>& offer, int tab);
+    void UpdateCards();
+    void ItemView_ItemPurchased(MarketCategoryItem& entry);
+    void ItemView_OutOfCurrency(const AvailableItemInfo& offer);
+    void InitiateEnergyAdWatch(MarketCategoryItem& entry);
+    void RewardedVideoAdRewardedEvent(const std::string& placement);
+    SceneObject* ShowPointer(FunctionRef<bool(const MarketCategoryItem&)> matches);
+
+    std::vector<Card> _views;
+    OrderedMap<const MarketCategoryItem*, Ref<UIPointer>> _pointers;
+    MarketCategoryItem* _adRewardItem = nullptr;
+};
+
+/// A scene action that opens the shop and points at an item, or else at a pack.
+class HighlightShopItem : public Component {
+public:
+    void Activate();
+    void Deactivate();
+
+    Ref<BaseItemScript> itemToHighlight;
+    PurchasablePack* packToHighlight = nullptr;
+
+private:
+    Ref<SceneObject> _arrow;
 };

@@ -3,7 +3,11 @@
 #include "core/time/DateTime.h"
 #include "game/menus/DefaultMenu.h"
 
+class Button;
+class Image;
 class Sprite;
+class Text;
+class TextStyle;
 
 struct SpecialOfferMenuParam {
     Action OnBuyAction;
@@ -20,4 +24,23 @@ struct SpecialOfferMenuParam {
 class SpecialOfferWindow : public DefaultMenu {
 public:
     void Setup(const SpecialOfferMenuParam& setupParam);
+    void OnClickCloseButton();
+
+    Ref<Text> costLabel;
+    Ref<Text> expirationTimeLabel;
+    Ref<Text> descriptionLabel;
+    Ref<Text> buttonLabel;
+    Ref<Image> offerImage;
+    Ref<Image> buyButtonBackgroundImage;
+    Ref<Button> buyButton;
+    Ref<Button> closeButton;
+    TextStyle* disabledTextMaterial = nullptr;
+    TextStyle* disabledTextCostMaterial = nullptr;
+    Sprite* disabledButtonSprite = nullptr;
+
+private:
+    void OnUpdate() override;
+    void CloseAfter(Button& button, Action action);
+
+    std::optional<DateTime> _expirationTime;
 };
