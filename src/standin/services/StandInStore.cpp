@@ -30,10 +30,13 @@ void StandInStore::InitiatePurchase(const std::string& productId) {
     const StoreProduct* found = Find(productId);
     const StoreProduct product = found ? *found : StoreProduct{productId};
     if (!found)
-        return MainThread::Post([this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable); });
+        return MainThread::Post(
+            [this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::ProductUnavailable); });
 
     const auto cancel = [this, product] { _listener->OnPurchaseFailed(product, PurchaseFailureReason::UserCancelled); };
-    StandInSheet::Open("Store", [this, product] { Complete(product); }, cancel).message->SetText(product.localizedPriceString);
+    StandInSheet::Open(
+        "Store", [this, product] { Complete(product); }, cancel)
+        .message->SetText(product.localizedPriceString);
 }
 
 void StandInStore::Complete(const StoreProduct& product) {
@@ -59,7 +62,8 @@ const StoreProduct* StandInStore::Find(const std::string& productId) const {
 }
 
 std::vector<std::string> StandInStore::Unconfirmed() const {
-    std::vector<std::string> productIds = Strings::Split(Platform::Files().FileExists(_file) ? Platform::Files().ReadText(_file) : "", '\n');
+    std::vector<std::string> productIds =
+        Strings::Split(Platform::Files().FileExists(_file) ? Platform::Files().ReadText(_file) : "", '\n');
     std::erase(productIds, "");
     return productIds;
 }

@@ -23,7 +23,8 @@ bool IsTooDear(const StoreCost& cost) {
     constexpr int Cutoff = AdRewardSelectionPopup::MaxGemsPriceCutoff;
     if (cost.costType == CostType::Gems)
         return cost.currencyCost > Cutoff;
-    return cost.costType == CostType::Gold && static_cast<float>(cost.currencyCost) > AppInterface::CurrencyManager->gemsToGold * Cutoff;
+    return cost.costType == CostType::Gold &&
+           static_cast<float>(cost.currencyCost) > AppInterface::CurrencyManager->gemsToGold * Cutoff;
 }
 
 } // namespace
@@ -40,7 +41,8 @@ void AdRewardSelectionPopup::Populate(FlyerAdScript* adFlyer) {
             continue;
         const auto forVideo = AvailableItemInfo::AdItemInfo(*offer->Item);
         forVideo->Category = rewardMarketCategory;
-        Instantiate(itemViewPrefab, rewardsParent)->Populate(forVideo, {}, Weak(this, &AdRewardSelectionPopup::InitiateEnergyAdWatch));
+        Instantiate(itemViewPrefab, rewardsParent)
+            ->Populate(forVideo, {}, Weak(this, &AdRewardSelectionPopup::InitiateEnergyAdWatch));
         if (++shown == MaxItemsToShow)
             return;
     }

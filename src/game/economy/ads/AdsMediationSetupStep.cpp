@@ -9,7 +9,8 @@ DESCRIBE(AdsMediationSetupStep)
     .Field("iosAppKey", &AdsMediationSetupStep::iosAppKey);
 
 void AdsMediationSetupStep::StartupExecution(ExecutionStepQueue&, StepMetadata&) {
-    TarniaRewardedAds::InitializeAds(Platform::Device().Facts().platform == RuntimePlatform::IOS ? iosAppKey : androidAppKey);
+    TarniaRewardedAds::InitializeAds(Platform::Device().Facts().platform == RuntimePlatform::IOS ? iosAppKey
+                                                                                                 : androidAppKey);
 }
 
 void AdsMediationSetupStep::BackgroundExecution(ExecutionStepQueue&, StepMetadata&) {

@@ -3,7 +3,10 @@
 #include "game/foundation/steps/ExecutionStep.h"
 
 /// Starts the rewarded-video service, and pauses and resumes it with the app.
-class AdsMediationSetupStep : public ExecutionStep, public IStartupStep, public IBackgroundStep, public IForegroundStep {
+class AdsMediationSetupStep : public ExecutionStep,
+                              public IStartupStep,
+                              public IBackgroundStep,
+                              public IForegroundStep {
 public:
     void StartupExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
     void BackgroundExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;

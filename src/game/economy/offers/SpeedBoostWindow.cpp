@@ -28,7 +28,9 @@ DESCRIBE(SpeedBoostWindow)
     .Field("buyButton", &SpeedBoostWindow::buyButton, FieldFlags::Required)
     .Field("timeRemainingText", &SpeedBoostWindow::timeRemainingText, FieldFlags::Required);
 
-DESCRIBE(SpeedBoostHUDButton).Field("timeLabel", &SpeedBoostHUDButton::timeLabel).Method("Unhide", &SpeedBoostHUDButton::Unhide);
+DESCRIBE(SpeedBoostHUDButton)
+    .Field("timeLabel", &SpeedBoostHUDButton::timeLabel)
+    .Method("Unhide", &SpeedBoostHUDButton::Unhide);
 
 namespace {
 

@@ -28,11 +28,13 @@ void ValuePackHUDButton::Populate(ValuePackPresentation& pack) {
 
 void ValuePackHUDButton::OnUpdate() {
     if (_valuePack)
-        timeText->SetText(ValuePackWindow::GetTimeRemainingString(*_valuePack, AppInterface::ValuePackManager->GetValuePackOfferStart(*_valuePack)));
+        timeText->SetText(ValuePackWindow::GetTimeRemainingString(
+            *_valuePack, AppInterface::ValuePackManager->GetValuePackOfferStart(*_valuePack)));
 }
 
 void ValuePackHUDButton::ButtonPressed() {
-    AppInterface::UIManager->ShowValuePackWindow(_valuePack, AppInterface::ValuePackManager->GetValuePackOfferStart(*_valuePack));
+    AppInterface::UIManager->ShowValuePackWindow(_valuePack,
+                                                 AppInterface::ValuePackManager->GetValuePackOfferStart(*_valuePack));
 }
 
 void ValuePackHUDList::OnStart() {

@@ -73,7 +73,8 @@ void ValuePackWindow::UpdateUI() {
 
 void ValuePackWindow::PopulateContents(const PurchasablePack& pack) {
     TransformUtil::DestroyChildren(*itemViewParent);
-    const std::pair<Sprite*, int> currencies[] = {{gemsIcon, pack.gemsAmount}, {goldIcon, pack.goldAmount}, {energyIcon, pack.energyAmount}};
+    const std::pair<Sprite*, int> currencies[] = {
+        {gemsIcon, pack.gemsAmount}, {goldIcon, pack.goldAmount}, {energyIcon, pack.energyAmount}};
     for (const auto& [icon, amount] : currencies) {
         if (amount > 0)
             Instantiate(itemViewPrefab, itemViewParent)->PopulateCurrency(icon, amount);
@@ -84,7 +85,8 @@ void ValuePackWindow::PopulateContents(const PurchasablePack& pack) {
 
 void ValuePackWindow::CloseButtonPressed() {
     if (GameTime::Now() > _offerTime + _valuePack->OfferDuration())
-        return AppInterface::UIManager->CreateAndAddMenu(questionWindow)->Populate(Weak(this, &ValuePackWindow::CloseMenu), {});
+        return AppInterface::UIManager->CreateAndAddMenu(questionWindow)
+            ->Populate(Weak(this, &ValuePackWindow::CloseMenu), {});
     SoundManager::Play(&SoundManager::MenuTap);
     CloseMenu();
 }
