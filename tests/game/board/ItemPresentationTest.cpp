@@ -1,0 +1,52 @@
+#include "engine/render/SpriteRenderer.h"
+#include "game/board/BoardTest.h"
+#include "game/board/overlays/BaseItemEnergyBarUIScript.h"
+
+using ItemPresentation = BoardTest;
+
+TEST_F(ItemPresentation, RemoveDeletesOnlyWhatIsSafeToDelete) {
+    AddItemKind("Keepsake", R"("BaseItemScript": {"uniqueId": 9100, "isSafeToDelete": false})");
+    Start();
+    Put(Wheat, {3, 3});
+    BaseItemScript& keepsake = Put(9100, {5, 3});
+
+    Drive("wait 1\ntap 3 3\nwait 0.5");
+    Items().SetSelectedItem(&keepsake);
+    Drive("tap \"Remove\"\nwait 0.5\nexpect no window QuestionWindow");
+
+    Drive("tap 3 3\nwait 0.5\ntap \"Remove\"\nwait 0.5");
+    Items().SetSelectedItem(&keepsake);
+    Drive("tap \"Yes\"\nwait 1");
+    EXPECT_EQ(KindAt({5, 3}), 9100);
+
+    Drive("tap 3 3\nwait 0.5\ntap \"Remove\"\nwait 0.5\ntap \"Yes\"\nwait 1");
+    EXPECT_EQ(KindAt({3, 3}), 0);
+}
+
+TEST_F(ItemPresentation, TheEnergyBarIsColouredByProgressAndItsTrailCatchesUp) {
+    AddItemKind("Gauge", R"("BaseItemScript": {"uniqueId": 9100},
+        "/Bar": {"BaseItemEnergyBarUIScript": {"ProgressContainer": "@Bar", "ProgressFiller": "@Bar/Fill",
+                                               "BurnInFiller": "@Bar/Trail", "shouldChangeColor": true},
+                 "/Trail": {"SpriteRenderer": {}}, "/Fill": {"SpriteRenderer": {}}})");
+    Start();
+    auto& bar = *Put(9100, {3, 3}).GetComponentInChildren<BaseItemEnergyBarUIScript>();
+    bar.SetProgress(0.8f);
+    EXPECT_EQ(bar.ProgressFiller->color, Color::Green);
+    bar.SetProgress(0.49f);
+    EXPECT_EQ(bar.ProgressFiller->color, Color::Red);
+
+    Drive("wait 0.1");
+    EXPECT_EQ(bar.BurnInFiller->size.x, 1);
+    Drive("wait 0.3");
+    EXPECT_EQ(bar.BurnInFiller->size.x, 0.49f);
+}
+
+TEST_F(ItemPresentation, AnItemShowsOnlyTheModelOfItsLand) {
+    AddItemKind("Bush", R"("BaseItemScript": {"uniqueId": 9100}, "/Green": {"active": false}, "/Snowy": {},
+                           "UseGroundModelIndex": {"models": ["@Green", "@Snowy"]})");
+    Start();
+    const SceneObject& bush = Put(9100, {3, 3}).Owner();
+    Drive("wait 0.1");
+    EXPECT_TRUE(bush.Find("Green")->IsActiveSelf());
+    EXPECT_FALSE(bush.Find("Snowy")->IsActiveSelf());
+}
