@@ -1,0 +1,246 @@
+#include "EconomyTest.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Lifetime.h"
+#include "engine/ui/UiProbe.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/GroundManager.h"
+#include "game/board/level/WorldManager.h"
+#include "game/economy/ads/AdRewardSelectionPopup.h"
+#include "game/economy/market/MarketCategory.h"
+#include "game/economy/market/MarketItemView.h"
+#include "game/economy/market/MarketManager.h"
+#include "game/economy/market/MarketWindow.h"
+#include "game/economy/offers/SpecialOfferWindow.h"
+#include "game/economy/packs/ValuePackManager.h"
+#include "game/economy/packs/ValuePackPresentation.h"
+#include "game/economy/purchases/IAPManager.h"
+#include "game/economy/purchases/PriceTag.h"
+#include "game/economy/wallet/PurchasablePack.h"
+#include "game/foundation/GameTime.h"
+#include "game/menus/UIManager.h"
+#include "game/menus/widgets/TabbedView.h"
+#include "game/progression/level/PlayerLevelManager.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+class ShopTest : public EconomyTest {
+protected:
+    ShopTest() {
+        player.Start();
+        Wallet().SetGoldAmount(0);
+        Wallet().SetGemsAmount(0);
+    }
+
+    static UIManager& Menus() { return *AppInterface::UIManager; }
+    static MarketManager& Market() { return *AppInterface::MarketManager; }
+    static ValuePackManager& Packs() { return *AppInterface::ValuePackManager; }
+    static ValuePackPresentation& Pack(const std::string& name) { return *ValuePackRegistry::Instance().Find(name); }
+    static BaseItemScript& Wheat() { return Content::Load<BaseItemScript>("ItemPrefabs/Grain/Wheat"); }
+
+    static MarketOffers Offers(const std::string& category) {
+        Market().SetUnlocked(true);
+        return Market().GetAvailableItems(&Content::Load<MarketCategory>("Shop/Categories/" + category));
+    }
+
+    static std::vector<std::string> RunningPacks() {
+        std::vector<std::string> names;
+        for (const ActivePackState& offer : Packs().ActiveValuePacks())
+            names.push_back(offer.packName);
+        return names;
+    }
+
+    void Pay(const std::string& product) {
+        AppInterface::IAPManager->InitiatePurchase("com.copperwillow.tarnia." + product);
+        player.Tap("Confirm");
+    }
+};
+
+} // namespace
+
+TEST_F(ShopTest, OffersKeepTheirPricesAndStockOverARestart) {
+    const auto describe = [] {
+        std::vector<std::tuple<std::string, int, bool>> offers;
+        for (const auto& offer : Offers("Farm"))
+            offers.emplace_back(offer->Item->DisplayName(), offer->amountRemaining, offer->costsGems);
+        return offers;
+    };
+    Wallet().SetGoldAmount(30);
+    Market().PurchaseItem(*Offers("Farm").front(), {}, true);
+    const auto before = describe();
+    ASSERT_EQ(before.size(), 4u);
+    EXPECT_EQ(std::get<int>(before.front()), 0);
+
+    player.Restart();
+    EXPECT_EQ(describe(), before);
+}
+
+TEST_F(ShopTest, AnOfferRepricedInGemsLeadsToTheGemTab) {
+    Offers("Farm").front()->costsGems = true;
+    Wallet().SetGoldAmount(1000);
+    const Ref<MarketWindow> shop = Menus().ShowShopWindow();
+    player.Tap("Wheat/Buy");
+    EXPECT_EQ(shop->tabbedView->CurrentTab(), MarketWindow::GemsTab);
+    EXPECT_EQ(Wallet().GoldAmount(), 1000);
+}
+
+TEST_F(ShopTest, AnEntryHasOneArrowAtATime) {
+    const Ref<MarketWindow> shop = Menus().ShowShopWindow();
+    EXPECT_TRUE(shop->ShowPointerToItem(Wheat()));
+    EXPECT_FALSE(shop->ShowPointerToItem(Wheat()));
+
+    shop->PopulateItems();
+    player.RunFrames();
+    const Ref<SceneObject> arrow = shop->ShowPointerToItem(Wheat());
+    ASSERT_TRUE(arrow);
+
+    Wallet().SetGoldAmount(30);
+    player.Tap("Wheat/Buy");
+    player.RunFrames();
+    EXPECT_FALSE(arrow);
+}
+
+TEST_F(ShopTest, AStorePurchaseIsGrantedEvenWhenSoldOut) {
+    const auto offer = Offers("Gems").front();
+    offer->amountRemaining = 0;
+    Pay("gems1");
+    player.RunSeconds(5);
+    EXPECT_EQ(Wallet().GemsAmount(), 80);
+    EXPECT_EQ(offer->amountRemaining, 0);
+}
+
+TEST_F(ShopTest, AnUnconfirmedPurchaseIsGrantedOnceAfterARestart) {
+    AppInterface::IAPManager->SetEnabled(false);
+    Pay("starter");
+    player.RunSeconds(3);
+    EXPECT_EQ(Wallet().GemsAmount(), 0);
+
+    for (int launch = 0; launch < 2; ++launch) {
+        player.Restart();
+        player.RunSeconds(5);
+        EXPECT_EQ(Wallet().GemsAmount(), 150);
+        EXPECT_EQ(Wallet().TotalCentsSpent(), 199);
+    }
+}
+
+TEST_F(ShopTest, AFourthPackWaitsForAPlaceAndALaunch) {
+    for (const char* name : {"Starter", "Baker", "Starter", "Farmer", "Seaside"})
+        Packs().AddValuePack(Pack(name));
+    EXPECT_THAT(RunningPacks(), ElementsAre("Starter", "Baker", "Farmer"));
+
+    Drive("skip 86400\nwait 0.1");
+    EXPECT_THAT(RunningPacks(), ElementsAre());
+    Drive("restart\nwait 0.1");
+    EXPECT_THAT(RunningPacks(), ElementsAre("Seaside"));
+}
+
+TEST_F(ShopTest, PacksComeWithTheirLevelAndOnceWithTheirDay) {
+    PlayerLevelManager& level = *AppInterface::PlayerLevelManager;
+    for (int i = 0; i < 10 && level.CurrentLevel() < Packs().packsUnlockedAtLevels.front(); ++i) {
+        EXPECT_THAT(RunningPacks(), ElementsAre());
+        level.GainExp(level.ExpToNextLevel());
+        player.RunSeconds(2);
+        Menus().CloseAllNonOverlayWindows();
+    }
+    EXPECT_THAT(RunningPacks(), ElementsAre("Starter"));
+
+    Drive("skip 350000\nrestart\nwait 0.1");
+    EXPECT_THAT(RunningPacks(), ElementsAre("Farmer"));
+    Drive("skip 86400\nwait 0.1\nrestart\nwait 0.1");
+    EXPECT_THAT(RunningPacks(), ElementsAre());
+}
+
+TEST_F(ShopTest, ABalloonGivesOneOfItsCheapOffersForOneVideo) {
+    Offers("VideoRewards").front()->Item->pack->cost = {CostType::Gems, 11};
+    const Ref<FlyerAdScript> balloon = Instantiate(&Content::Load<FlyerAdScript>("Shop/VideoFlyer"));
+    Offers("VideoRewards").front()->costsGems = false;
+    balloon->DidTapItemUi();
+    const auto cards = Menus().GetMenuOfType<AdRewardSelectionPopup>()->GetComponentsInChildren<MarketItemView>();
+    ASSERT_EQ(cards.size(), 2u);
+
+    cards.front()->ButtonPressed();
+    player.Tap("Cancel");
+    EXPECT_FALSE(balloon);
+    cards.front()->ButtonPressed();
+    player.RunSeconds(10);
+    EXPECT_TRUE(UiProbe::ShowsText("50 Coins RECEIVED!"));
+    EXPECT_EQ(Wallet().GoldAmount(), 50);
+    EXPECT_EQ(Menus().GetMenuOfType<AdRewardSelectionPopup>(), nullptr);
+}
+
+TEST_F(ShopTest, WithoutAStoreOnlyItsPricesWait) {
+    ExpectError("Purchasing failed to initialize. Reason: AppNotKnown");
+    Outside().store.startFailure = InitializationFailureReason::AppNotKnown;
+    Outside().videos.hasVideos = false;
+    player.Restart();
+    Wallet().SetGemsAmount(10);
+
+    Drive(R"(wait until MarketManager.Unlocked true
+             tap "Shop"
+             tap "EnergyTab"
+             expect no widget "VideoEnergy/Buy"
+             tap "GemsTab"
+             expect no text "$0.99"
+             tap "GoldTab"
+             tap "FewCoins/Buy"
+             wait until CurrencyManager.goldAmount 100)");
+}
+
+TEST_F(ShopTest, ThePriceBeforeADiscountIsCutToWholeCents) {
+    EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(499, 2), 33), "7.44");
+    EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(999, 2), 50), "19.98");
+    EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(1259, 3), 0), "1.25");
+}
+
+TEST_F(ShopTest, AnExpiredPackAsksBeforeClosing) {
+    Drive(R"(call ValuePackManager.AddValuePack Shop/Packs/Baker
+             wait until window ValuePackWindow
+             skip 86400
+             tap "Close"
+             expect window QuestionWindow
+             tap "Yes"
+             wait until no window ValuePackWindow)");
+}
+
+TEST_F(ShopTest, ASpecialOfferClosesItselfWhenItExpires) {
+    std::vector<std::string> actions;
+    const Ref<SpecialOfferWindow> window = Menus().ShowSpecialOfferMenu();
+    window->Setup({.OnBuyAction = [&] { actions.push_back("buy"); },
+                   .OnCloseAction = [&] { actions.push_back("close"); },
+                   .cost = 30,
+                   .expirationTime = GameTime::Now() + TimeSpan::FromMinutes(1),
+                   .descriptionText = "One more hen?"});
+    player.RunSeconds(1);
+    EXPECT_TRUE(window);
+
+    Drive("skip 60\nwait 0.5");
+    EXPECT_FALSE(window);
+    EXPECT_THAT(actions, ElementsAre("close"));
+}
+
+TEST_F(ShopTest, TheOldShopChargesOnlyForWhatItDelivers) {
+    const auto freeCells = [] { return GameLevel::Current()->Ground()->GetNumFreeSpaces(); };
+    const int cells = freeCells();
+    const int price = Wheat().goldCost;
+    Drive("call OpenOldShop.Activate");
+
+    ExpectError("ShowNotEnoughMoneyWindow");
+    Wallet().SetGoldAmount(price - 1);
+    player.Tap("Wheat/Buy");
+    EXPECT_EQ(Wallet().GoldAmount(), price - 1);
+    EXPECT_EQ(freeCells(), cells);
+
+    Wallet().SetGoldAmount(price);
+    player.Tap("Wheat/Buy");
+    EXPECT_EQ(Wallet().GoldAmount(), 0);
+    EXPECT_EQ(freeCells(), cells - 1);
+
+    for (int left = freeCells(); left > 0; --left)
+        GameLevel::Current()->World()->AddItem(Wheat().uniqueId);
+    Wallet().SetGoldAmount(price);
+    player.Tap("Wheat/Buy");
+    EXPECT_EQ(Wallet().GoldAmount(), price);
+    EXPECT_TRUE(UiProbe::ShowsText("Not enough space!"));
+}
