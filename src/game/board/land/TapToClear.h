@@ -1,7 +1,14 @@
 #pragma once
 
+#include "game/board/items/BaseItemTappableUI.h"
+#include "game/economy/wallet/StoreCost.h"
 #include "game/foundation/notifications/NotificationRef.h"
 #include "game/foundation/persistence/PersistedObject.h"
+
+class AreaBlocker;
+class InteractionCostUI;
+class Material;
+class PaymentWindow;
 
 struct TapToClearState {
     bool cleared = false;
@@ -9,13 +16,96 @@ struct TapToClearState {
 };
 
 /// Stands over land that is not usable yet, and opens it for a price. The level enables it while it can be reached.
-class TapToClear : public PersistedComponent<TapToClearState> {
+class TapToClear : public PersistedComponent<TapToClearState>, public BaseItemTappableUI {
 public:
+    bool IsCleared() const { return InternalState().cleared; }
     bool PreReqsMet() const;
     /// Its requirements are met and its price is affordable.
-    bool CanDestroy() const;
-    void DestroySelf();
-    void ResetSelf();
+    bool CanDestroy() const { return PreReqsMet() && costToClear.CanAfford(); }
+    const char* Verb() const { return itemToActivateWhenCleared ? "repair" : "clear"; }
+    /// The cells that it blocks; `items` gets how many of them hold an item.
+    int CountSpacesInside(int& items) const;
+    const Ref<InteractionCostUI>& UIInstance() const { return _overlay; }
 
+    void DidTapItemUi() override;
+    /// Clears it.
+    void DestroySelf();
+    /// Blocks its land again.
+    void ResetSelf();
+    /// Gives its land up without counting as cleared.
+    void Retire();
+    void StartAreaBlockers();
+    void StopAreaBlockers();
+
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+
+    /// With no price at all it clears itself once its requirements are met.
+    StoreCost costToClear{CostType::Energy, 1};
+    int requiredLevel = 0;
+    Ref<BaseItemScript> requiredDiscoveredItem;
+    Sprite* overrideDiscoveredItemSprite = nullptr;
+    std::string displayName;
+    Ref<InteractionCostUI> energyUITemplate;
+    Ref<SceneObject> energyUIAttach;
+    Ref<SceneObject> modelRoot;
+    Ref<SceneObject> spawnVFX;
+    /// With one, a tap asks first.
+    Ref<PaymentWindow> paymentWindow;
+    Sprite* icon = nullptr;
+    bool notification = true;
+    bool enableScaling = false;
+    bool reqVisible = true;
+    Ref<SceneObject> itemToActivateWhenCleared;
+    /// Given to the model once it can be cleared.
+    Material* tappableMaterial = nullptr;
     bool isFoodTruck = false;
+    float preAnimationDelay = 0;
+    float vfxLifetime = 0;
+    float unlockTextDelay = 0;
+    std::string postUnlockText;
+
+protected:
+    void OnCreated() override;
+    void OnEnabled() override { ShowOverlay(true); }
+    void OnStart() override { CreateOverlay(); }
+    void OnDisabled() override { ShowOverlay(false); }
+
+private:
+    void OnUpdate() override;
+    void CreateOverlay();
+    void ShowOverlay(bool show);
+    void DestroyOverlay();
+    void UpdateLook();
+    void ScheduleNotification();
+    Routine ClearForFree();
+    void AskToPay();
+    void Pay();
+    void PayWithItems();
+    void ExplainRequirement() const;
+    void ShowAsCleared(bool cleared);
+    void MarkCleared();
+
+    std::vector<Ref<AreaBlocker>> _areaBlockers;
+    Ref<InteractionCostUI> _overlay;
+    bool _hasStarted = false;
+    bool _isUsingTappableMaterial = false;
+    bool _isDestroying = false;
+};
+
+struct TapToClearSwitchState {
+    bool showingPostUnlock = false;
+};
+
+/// Shows a placeholder until its requirements are met, and from then on the real piece of land.
+class TapToClearSwitch : public PersistedComponent<TapToClearSwitchState> {
+public:
+    Ref<TapToClear> preUnlock;
+    Ref<TapToClear> postUnlock;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void OnUpdate() override;
 };
