@@ -1,14 +1,24 @@
 #pragma once
 
-#include "core/maths/Vectors.h"
 #include "engine/scene/Component.h"
 
-/// Remembers the food trucks when a level is left, and lines them up in the next one.
+struct ItemData;
+
+/// Remembers the food trucks when a level is left, and lines them up in the next one. It sits beside the level.
 class FoodTruckLineup : public Component {
 public:
     /// Whether that truck has left a level and not yet arrived. Any copy of it on a board is then out of date.
     static bool IsOnTheRoad(int64_t instanceID);
 
     Vector2Int foodTruckLineupStart{};
+    /// How far behind its place a truck starts to drive in.
     float lineupMoveDistance = 5;
+
+protected:
+    void OnCreated() override;
+
+private:
+    void RememberTrucks() const;
+    void LineUpTrucks() const;
+    bool LineUp(const std::shared_ptr<ItemData>& record) const;
 };
