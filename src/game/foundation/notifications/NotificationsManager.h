@@ -19,6 +19,7 @@ public:
     /// A rule with a negative number is not added.
     void AddRateLimitationRule(int maxNotifications, int seconds);
     void ClearRateLimitationRules() { _rateLimitRules.clear(); }
+    int PendingNotificationCount() { return static_cast<int>(_queue.Pending().size()); }
     /// Whether the device's settings let the game notify.
     AuthorizationStatus UserAuthorizationStatus() const;
 

@@ -291,17 +291,23 @@ void PersistenceManager::DoSave() {
     DoSave(gameDataFile);
 }
 
-void PersistenceManager::DoSave(const std::string& file) {
+bool PersistenceManager::DoSave(const std::string& file) {
     try {
-        if (file == gameDataFile)
+        if (file == gameDataFile) {
+            const bool wasDirty = _dirty;
             WriteChanges();
-        else if (CheckSaveName(file))
-            WriteCopy(file);
+            return wasDirty && !_dirty;
+        }
+        if (!CheckSaveName(file))
+            return false;
+        WriteCopy(file);
+        return true;
     } catch (const DiskFullException&) {
         ReportFullStorage();
     } catch (const IOException& error) {
         Log::Exception(error);
     }
+    return false;
 }
 
 void PersistenceManager::WriteChanges() {
@@ -362,6 +368,11 @@ void PersistenceManager::LoadManualSave(const ManualSaveAsset& asset) {
 void PersistenceManager::LoadManualSave(const std::string& file) {
     if (!CheckSaveName(file))
         return;
+
+    if (file == gameDataFile) {
+        ReplaceSave({});
+        return;
+    }
 
     // Read in full first, so that two saves are never mixed.
     std::vector<std::pair<Path, std::string>> files;

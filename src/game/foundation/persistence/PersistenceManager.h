@@ -43,7 +43,8 @@ public:
     /// The same, once the rewards that are still flying to the HUD have been credited.
     void SaveBeforeLeaving();
     /// Under another name than the main file's, writes a copy of the whole save.
-    void DoSave(const std::string& file);
+    /// True if a write was made and completed.
+    bool DoSave(const std::string& file);
 
     // For the debug menu
     void ResetGameState();
