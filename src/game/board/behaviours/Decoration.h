@@ -2,6 +2,15 @@
 
 #include "game/foundation/persistence/PersistedItemComponent.h"
 
+class StatModifier;
+
+/// Something that a decoration does for as long as it is placed.
+class IDecorationEffect {
+public:
+    virtual ~IDecorationEffect() = default;
+    virtual void SetEffectActive(bool active) = 0;
+};
+
 struct DecorationState {
     bool isActive = false;
 };
@@ -10,4 +19,16 @@ struct DecorationState {
 class Decoration : public PersistedItemComponent<DecorationState> {
 public:
     void SetEffectActive(bool active);
+
+    using RecordKeeper::LoadState;
+    void LoadState(const Value& loadedState) override;
+    void LoadDefaultState() override;
+};
+
+/// Counts its decoration towards some stat modifiers.
+class BoostDecoration : public Component, public IDecorationEffect {
+public:
+    void SetEffectActive(bool active) override;
+
+    std::vector<StatModifier*> statModifiers;
 };

@@ -12,12 +12,10 @@
 #include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
+#include "game/kitchen/orders/RankedPick.h"
 #include "game/kitchen/recipes/Recipe.h"
 #include "game/kitchen/recipes/RecipeSet.h"
 #include "game/progression/level/PlayerLevelManager.h"
-#include "platform/Random.h"
-
-#include <limits>
 
 using CustomerInfo = CustomerSpawnerScript::CustomerInfo;
 
@@ -185,20 +183,12 @@ BaseItemScript* CustomerSpawnerScript::SpawnNextCustomer() {
 }
 
 std::optional<CustomerInfo> CustomerSpawnerScript::GetRandomCustomerInfo() const {
-    const int draw = Random::Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    std::optional<std::pair<Drawback, std::int64_t>> bestRank;
-    std::optional<CustomerInfo> best;
+    RankedPick<CustomerInfo, Drawback> pick;
     for (const RecipeSet* set : randomChoiceRecipeSets) {
-        for (const std::shared_ptr<Recipe>& recipe : set->recipes) {
-            const Ref<BaseItemScript>& dish = recipe->yields.at(0);
-            const std::pair rank(DrawbackOf(*recipe), dish->uniqueId == 0 ? draw : std::int64_t{draw} % dish->uniqueId);
-            if (bestRank && *bestRank <= rank)
-                continue;
-            bestRank = rank;
-            best = CustomerInfo{.desiredItem = dish};
-        }
+        for (const std::shared_ptr<Recipe>& recipe : set->recipes)
+            pick.Offer({.desiredItem = recipe->yields.at(0)}, DrawbackOf(*recipe), recipe->yields.at(0)->uniqueId);
     }
-    return best;
+    return pick.Best();
 }
 
 void SpawnExtraCustomer::Activate() {

@@ -1,0 +1,162 @@
+#include "game/board/behaviours/DesignWindow.h"
+
+#include "core/reflection/Describe.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/text/TextStyle.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/board/behaviours/Decoration.h"
+#include "game/board/camera/CameraManager.h"
+#include "game/board/items/BaseItemScript.h"
+#include "game/board/items/ItemFactory.h"
+#include "game/board/land/Repairable.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/GroundManager.h"
+#include "game/board/level/WorldManager.h"
+#include "game/economy/market/MarketCategory.h"
+#include "game/economy/market/MarketItemView.h"
+#include "game/economy/market/MarketManager.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/util/TransformUtil.h"
+#include "game/kitchen/cards/CraftingItemView.h"
+#include "game/kitchen/pantry/StoredItemManager.h"
+#include "game/menus/widgets/NumberReadoutScript.h"
+
+DESCRIBE(DesignModeSlotUI)
+    .Field("iconImage", &DesignModeSlotUI::iconImage, FieldFlags::Required)
+    .Field("selectedImage", &DesignModeSlotUI::selectedImage, FieldFlags::Required);
+
+DESCRIBE(DesignWindow)
+    .Field("tabView", &DesignWindow::tabView, FieldFlags::Required)
+    .Field("storageItemParent", &DesignWindow::storageItemParent, FieldFlags::Required)
+    .Field("marketItemParent", &DesignWindow::marketItemParent, FieldFlags::Required)
+    .Field("goldReadout", &DesignWindow::goldReadout, FieldFlags::Required)
+    .Field("gemsReadout", &DesignWindow::gemsReadout, FieldFlags::Required)
+    .Field("slotWorldUITemplate", &DesignWindow::slotWorldUITemplate, FieldFlags::Required)
+    .Field("storageItemTemplate", &DesignWindow::storageItemTemplate, FieldFlags::Required)
+    .Field("marketItemTemplate", &DesignWindow::marketItemTemplate, FieldFlags::Required)
+    .Field("decorationCategory", &DesignWindow::decorationCategory)
+    .Field("groundTypes", &DesignWindow::groundTypes)
+    .Field("groundTypeIcons", &DesignWindow::groundTypeIcons)
+    .Field("placedTextMaterial", &DesignWindow::placedTextMaterial);
+
+GameStatic<bool> DesignWindow::IsDesignMode;
+
+namespace {
+
+constexpr float GlideSeconds = 0.5f;
+
+GroundManager& CurrentGround() {
+    return *GameLevel::Current()->Ground();
+}
+
+/// In place of whatever stands there.
+bool Fits(const BaseItemScript* item, Vector2Int cell) {
+    const BaseItemScript* occupant = CurrentGround().GetItemInPosition(cell);
+    return item && CurrentGround().IsPositionPlacable(cell, item->gridSize, occupant ? occupant->instanceID : GroundManager::None,
+                                                      /*canDisplace=*/false, item->placeableGroundTypes);
+}
+
+} // namespace
+
+void DesignWindow::OnCreated() {
+    DefaultMenu::OnCreated();
+    tabView->SetActive(false);
+    goldReadout->SetValueDirectly(AppInterface::CurrencyManager->GoldAmount());
+    gemsReadout->SetValueDirectly(AppInterface::CurrencyManager->GemsAmount());
+}
+
+void DesignWindow::OnUpdate() {
+    goldReadout->value = AppInterface::CurrencyManager->GoldAmount();
+    gemsReadout->value = AppInterface::CurrencyManager->GemsAmount();
+}
+
+void DesignWindow::SetMenuToBeVisible(bool visible) {
+    DefaultMenu::SetMenuToBeVisible(visible);
+    IsDesignMode = visible;
+    if (!visible || !_slotHudElements.empty())
+        return;
+    for (std::size_t i = 0; i < std::min(groundTypes.size(), groundTypeIcons.size()); ++i)
+        AddMarkers(groundTypes[i], groundTypeIcons[i]);
+}
+
+void DesignWindow::AddMarkers(GroundType kind, Sprite* icon) {
+    for (const Vector2Int cell : CurrentGround().GetSpacesWithGroundType(kind, /*canReplace=*/true)) {
+        if (const BaseItemScript* item = CurrentGround().GetItemInPosition(cell); item && item->GetComponent<Repairable>())
+            continue;
+        DesignModeSlotUI* marker = Instantiate(slotWorldUITemplate, GridUtil::ToCenter(cell));
+        marker->selectedImage->SetEnabled(false);
+        marker->iconImage->sprite = icon;
+        marker->onTap.Subscribe(this, [this, marker] { OnTapSlot(*marker); });
+        _slotHudElements.emplace_back(marker->Owner());
+    }
+}
+
+void DesignWindow::RemoveMarkers() {
+    for (const Ref<SceneObject>& marker : std::exchange(_slotHudElements, {}))
+        Destroy(marker);
+}
+
+void DesignWindow::CloseMenu() {
+    IsDesignMode = false;
+    RemoveMarkers();
+    DefaultMenu::CloseMenu();
+}
+
+void DesignWindow::OnTapSlot(DesignModeSlotUI& slot) {
+    if (_selectedSlotUI)
+        _selectedSlotUI->selectedImage->SetEnabled(false);
+    _selectedSlotUI = slot;
+    slot.selectedImage->SetEnabled(true);
+    CameraManager::instance->MoveCameraToLocation(slot.Owner().Position(), GlideSeconds);
+    _selectedSlot = GridUtil::ToGridPoint(slot.Owner().Position());
+    tabView->SetActive(true);
+    PopulateTabs(*_selectedSlot);
+}
+
+void DesignWindow::PopulateTabs(Vector2Int cell) {
+    TransformUtil::DestroyChildren(*storageItemParent);
+    for (const int id : AppInterface::StoredItemManager->StoredItemCounts().Keys()) {
+        if (BaseItemScript* item = ItemFactory::GetPrefabBaseItem(id); Fits(item, cell))
+            AddStorageCard(*item, cell);
+    }
+
+    TransformUtil::DestroyChildren(*marketItemParent);
+    for (const auto& offer : AppInterface::MarketManager->GetAvailableItems(decorationCategory)) {
+        const BaseItemScript* item = offer->Item->ItemPrefab();
+        if (!Fits(item, cell))
+            continue;
+        MarketItemView& card = *Instantiate(marketItemTemplate, marketItemParent);
+        card.Owner().SetName(item->displayName);
+        card.Populate(offer);
+        card.ItemPurchased.Subscribe(this, [this, item, cell] { StorageItemClicked(item, cell); });
+    }
+}
+
+void DesignWindow::AddStorageCard(BaseItemScript& item, Vector2Int cell) {
+    CraftingItemView& card = *Instantiate(storageItemTemplate, storageItemParent);
+    card.Populate(&item, 1);
+    card.Clicked.Subscribe(this, [this, &item, cell] { StorageItemClicked(&item, cell); });
+
+    const BaseItemScript* occupant = CurrentGround().GetItemInPosition(cell);
+    if (!occupant || occupant->uniqueId != item.uniqueId)
+        return;
+    card.button->interactable = false;
+    card.buttonText->SetText("Placed");
+    card.buttonText->SetStyle(placedTextMaterial);
+}
+
+void DesignWindow::StorageItemClicked(const BaseItemScript* item, Vector2Int cell) {
+    if (BaseItemScript* occupant = CurrentGround().GetItemInPosition(cell)) {
+        if (auto* decoration = occupant->GetComponent<Decoration>())
+            decoration->SetEffectActive(false);
+        if (occupant->StoredQuantity() == 0)
+            AppInterface::StoredItemManager->AddItemID(occupant->uniqueId, 1);
+        occupant->DestroySelf(/*isPermanent=*/false, /*shouldPlayVFX=*/true);
+    }
+    if (item)
+        GameLevel::Current()->World()->AddItem(item->uniqueId, cell);
+    PopulateTabs(cell);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/time/DateTime.h"
+#include "game/board/actions/TapToOpenMenu.h"
+
+class RecipeSet;
+
+struct DailyOrder {
+    int itemUniqueId = 0;
+    int requiredQuantity = 0;
+    bool isComplete = false;
+};
+
+using DailyOrders = std::vector<std::shared_ptr<DailyOrder>>;
+
+struct DailyOrderParams {
+    Ref<BaseItemScript> item;
+    int requiredQuantity = 0;
+};
+
+struct DailyOrderState {
+    DailyOrders currentOrders;
+    DateTime nextResetUTC;
+};
+
+/// A board that deals delivery orders every day, and gives a bonus item when all of a deal are done.
+class DailyOrderScript : public TapToOpenMenu::Persisted<DailyOrderState> {
+public:
+    static std::shared_ptr<DailyOrder> ParamsToOrder(const DailyOrderParams& orderParams);
+
+    const DailyOrders& CurrentOrders() const { return InternalState().currentOrders; }
+    DateTime NextResetUTC() const { return InternalState().nextResetUTC; }
+    int CompletedOrderCount() const;
+
+    void ResetOrders();
+    void DEBUG_Reset() { ResetOrders(); }
+    DailyOrders GetNewOrders() const;
+    DateTime GetNextResetTime() const;
+    // Each is null if the board has nothing of that kind to ask for.
+    std::shared_ptr<DailyOrder> GetRandomNonIngredientDailyOrder(const DailyOrders& currentOrders) const;
+    std::shared_ptr<DailyOrder> GetRandomIngredientDailyOrder(const DailyOrders& currentOrders) const;
+
+    void CompleteOrder(DailyOrder& order);
+    /// Places the deal's bonus, once. Null if it has been placed, or had to go into the overflow bubble.
+    BaseItemScript* SpawnReward();
+
+    void LoadDefaultState() override;
+
+    Event<> OrdersRefreshed;
+
+    Ref<BaseItemScript> rewardItem;
+    int resetIntervalHours = 24;
+    int maxOrders = 6;
+    /// The leading orders that are for dishes.
+    int nonIngredientOrderCount = 4;
+    std::vector<RecipeSet*> randomNonIngredientOrderRecipeSets;
+    std::vector<DailyOrderParams> randomIngredientOrders;
+    /// The very first deal, if there are any.
+    std::vector<DailyOrderParams> initialOrders;
+    /// Enabled while an open order can be completed.
+    Ref<Component> orderReadyEffect;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+
+    bool _spawnedRewardForCurrentOrders = false;
+};
