@@ -22,6 +22,9 @@ void AdRewardReceivedPopup::Award(MarketCategoryItem& rewardItem, const std::str
 }
 
 void AdRewardReceivedPopup::Populate(MarketCategoryItem* rewardItem) {
+    // The cheat menu opens it empty.
+    if (!rewardItem)
+        return;
     headerText->SetText(Format("{0} {1} RECEIVED!", rewardItem->Quantity(), rewardItem->DisplayName()));
     image->sprite = rewardItem->Icon();
     Ui::UpdateLayout();

@@ -164,7 +164,8 @@ void Harvestable::DidTapItemUi() {
         if (ExpeditingEnabled())
             timer->InitiateExpedite();
     } else if (!item.Level()->Ground()->IsAreaShaded(item.GetGridPoint())) {
-        item.UI()->ShowProgressUI(true, this, tapItemProduction);
+        // One that gives only currency has no produce to show.
+        item.UI()->ShowProgressUI(true, this, tapItemProduction ? tapItemProduction : BaseItem());
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/text/Format.h"
 #include "engine/Application.h"
 #include "engine/content/Content.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/InputField.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/ads/TarniaRewardedAds.h"
@@ -18,6 +19,7 @@
 #include "game/foundation/util/ObjectUniqueName.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/idle/IdleProgressManager.h"
+#include "game/kitchen/orders/DailyOrderScript.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/kitchen/recipes/Recipe.h"
@@ -276,6 +278,8 @@ Entries DebugMenuScript::ProgressDebugItems() {
         {"Kill Customers", BoardCheats::KillCustomers},
         {"Power Merge", [this] { PowerMerge(); }},
         {"Toggle Fast Mode", [this] { SetIsFastMode(!_isFastMode); }},
+        {"Reset Daily Orders",
+         [] { std::ranges::for_each(SceneManager::FindAll<DailyOrderScript>(), &DailyOrderScript::ResetOrders); }},
     };
 }
 
