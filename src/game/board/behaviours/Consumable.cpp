@@ -207,7 +207,8 @@ void Consumable::SetShowUI(bool show) {
 bool Consumable::CanConsume(std::string* reason) const {
     if (_isConsuming)
         return false;
-    std::string refusal = AppInterface::EnergyManager->CurrentEnergy() < energyToConsume ? OutOfEnergy : RefusalForRoom();
+    std::string refusal =
+        AppInterface::EnergyManager->CurrentEnergy() < energyToConsume ? OutOfEnergy : RefusalForRoom();
     if (refusal.empty() && GetRemainingSeconds() > 0)
         refusal = Format("Wait {0:F1} more seconds.", GetRemainingSeconds());
     if (reason)
@@ -275,7 +276,8 @@ void Consumable::DoConsume() {
     const BaseItemScript& worker = *cook->BaseItem();
     std::optional<Vector2Int> spot = worker.GetGridPoint();
     if (const Vector2Int distance = glm::abs(BaseItem()->GetGridPoint() - *spot); std::max(distance.x, distance.y) >= 2)
-        spot = BaseItem()->Level()->Ground()->GetFreePositionForItemNearPosition(BaseItem()->GetGridPoint(), worker.gridSize, worker.placeableGroundTypes, worker.instanceID);
+        spot = BaseItem()->Level()->Ground()->GetFreePositionForItemNearPosition(
+            BaseItem()->GetGridPoint(), worker.gridSize, worker.placeableGroundTypes, worker.instanceID);
     if (!spot)
         return Collect();
 
@@ -283,10 +285,10 @@ void Consumable::DoConsume() {
         overlay->BounceButton();
     _isConsuming = true;
     cook->StartActionCoroutine(WorkWithCook(cook, *spot), Weak(this, [this, cook] {
-        _isConsuming = false;
-        Collect();
-        cook->StopAction();
-    }));
+                                   _isConsuming = false;
+                                   Collect();
+                                   cook->StopAction();
+                               }));
 }
 
 // The cook owns this routine, so it may outlive the consumable.
@@ -303,13 +305,17 @@ Routine Consumable::WorkWithCook(Ref<Tarnia> cook, Vector2Int spot) {
     cook->StopAction();
     if (self) {
         _isConsuming = false;
-        if (TryCollect() && UsesLeft() <= 0 && !cook->BaseItem()->IsBeingDragged() && cook->BaseItem()->IsPositionValid(ownCell))
+        if (TryCollect() && UsesLeft() <= 0 && !cook->BaseItem()->IsBeingDragged() &&
+            cook->BaseItem()->IsPositionValid(ownCell))
             Place(*cook->BaseItem(), ownCell);
     }
     cook->ActionCoroutineFinished();
 }
 
 bool Consumable::TryCollect() {
+    // It may have been taken off the board while the cook worked.
+    if (!BaseItem()->Level())
+        return false;
     const bool droppedAll = DropRewards();
     SoundManager::Play(&SoundManager::Collect);
     if (!droppedAll)
@@ -385,7 +391,8 @@ bool Consumable::Drop(BaseItemScript& item, float delay) {
     }
 
     const GameLevel& level = *BaseItem()->Level();
-    const std::optional<Vector2Int> cell = level.Ground()->GetFreePositionForItemNearPosition(BaseItem()->GetGridPoint(), item.gridSize, item.placeableGroundTypes);
+    const std::optional<Vector2Int> cell = level.Ground()->GetFreePositionForItemNearPosition(
+        BaseItem()->GetGridPoint(), item.gridSize, item.placeableGroundTypes);
     if (!cell)
         return false;
     const BaseItemScript* dropped = level.World()->AddItem(item.uniqueId, cell);
@@ -395,7 +402,9 @@ bool Consumable::Drop(BaseItemScript& item, float delay) {
     BaseItemRendererScript* view = dropped->Renderer();
     if (spawnItemDoobers) {
         view->SetVisible(false);
-        AppInterface::UIManager->SpawnDoober(from, &dropped->Owner(), delay, DropIconScale, Weak(view, [view] { view->SetVisible(true); }), dropped->Icon(), /*fromUI=*/false, /*toUI=*/false);
+        AppInterface::UIManager->SpawnDoober(from, &dropped->Owner(), delay, DropIconScale,
+                                             Weak(view, [view] { view->SetVisible(true); }), dropped->Icon(),
+                                             /*fromUI=*/false, /*toUI=*/false);
     } else {
         view->LerpViewFromPointOverTime(from, BaseItemScript::SlideSeconds);
     }

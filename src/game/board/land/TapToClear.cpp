@@ -7,6 +7,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/widgets/Image.h"
+#include "game/board/behaviours/DesignWindow.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/land/AreaBlocker.h"
@@ -17,7 +18,6 @@
 #include "game/economy/payment/PaymentWindow.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/QueuedNotification.h"
-#include "game/board/behaviours/DesignWindow.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/kitchen/recipes/RecipeUnlockManager.h"
 #include "game/menus/UIManager.h"
@@ -28,7 +28,9 @@
 #include "game/progression/compendium/CompendiumMenu.h"
 #include "game/progression/level/PlayerLevelManager.h"
 
-DESCRIBE_SAVED(TapToClearState).Field("cleared", &TapToClearState::cleared).Field("notification", &TapToClearState::notification);
+DESCRIBE_SAVED(TapToClearState)
+    .Field("cleared", &TapToClearState::cleared)
+    .Field("notification", &TapToClearState::notification);
 
 DESCRIBE(TapToClear)
     .Field("costToClear", &TapToClear::costToClear)
@@ -88,7 +90,8 @@ void TapToClear::ShowAsCleared(bool cleared) {
 }
 
 bool TapToClear::PreReqsMet() const {
-    return IsEnabled() && AppInterface::PlayerLevelManager && AppInterface::PlayerLevelManager->CurrentLevel() >= requiredLevel &&
+    return IsEnabled() && AppInterface::PlayerLevelManager &&
+           AppInterface::PlayerLevelManager->CurrentLevel() >= requiredLevel &&
            (!requiredDiscoveredItem || requiredDiscoveredItem->IsDiscovered());
 }
 
@@ -97,7 +100,8 @@ int TapToClear::CountSpacesInside(int& items) const {
     for (const AreaBlocker* blocker : GetComponentsInChildren<AreaBlocker>())
         cells.AddAll(blocker->BlockedArea().Cells());
     const GroundManager& ground = *GameLevel::Current()->Ground();
-    items = static_cast<int>(std::ranges::count_if(cells, [&](Vector2Int cell) { return ground.GetItemInPosition(cell) != nullptr; }));
+    items = static_cast<int>(
+        std::ranges::count_if(cells, [&](Vector2Int cell) { return ground.GetItemInPosition(cell) != nullptr; }));
     return static_cast<int>(cells.size());
 }
 
@@ -141,7 +145,8 @@ void TapToClear::OnUpdate() {
 }
 
 void TapToClear::UpdateLook() {
-    modelRoot->SetLocalScale(Vector3(enableScaling ? AppInterface::StoredItemManager->storableScaleCurve.Evaluate(Time::Now()) : 1));
+    modelRoot->SetLocalScale(
+        Vector3(enableScaling ? AppInterface::StoredItemManager->storableScaleCurve.Evaluate(Time::Now()) : 1));
     if (!tappableMaterial || _isUsingTappableMaterial || !CanDestroy())
         return;
     _isUsingTappableMaterial = true;
@@ -151,7 +156,8 @@ void TapToClear::UpdateLook() {
 
 void TapToClear::ScheduleNotification() {
     const bool costsItems = costToClear.costType == CostType::Items;
-    if (!notification || InternalState().notification.IsValid() || (!costsItems && costToClear.costType != CostType::Energy))
+    if (!notification || InternalState().notification.IsValid() ||
+        (!costsItems && costToClear.costType != CostType::Energy))
         return;
 
     QueuedNotification ready;
@@ -194,17 +200,20 @@ void TapToClear::DidTapItemUi() {
 void TapToClear::ExplainRequirement() const {
     if (AppInterface::PlayerLevelManager->CurrentLevel() < requiredLevel)
         return AppInterface::UIManager->SpawnFadingAlertLabel("Feed customers to gain XP and level up.");
-    AppInterface::UIManager->SpawnFadingAlertLabel("Need to unlock:", requiredDiscoveredItem->Icon(), [item = requiredDiscoveredItem] {
-        AppInterface::UIManager->ShowCompendiumMenu(/*backCloses=*/true)->ScrollToItem(*item);
-    });
+    AppInterface::UIManager->SpawnFadingAlertLabel(
+        "Need to unlock:", requiredDiscoveredItem->Icon(), [item = requiredDiscoveredItem] {
+            AppInterface::UIManager->ShowCompendiumMenu(/*backCloses=*/true)->ScrollToItem(*item);
+        });
 }
 
 void TapToClear::AskToPay() {
     int items = 0;
     const int spaces = CountSpacesInside(items);
-    const std::string question = Format("Clear this piece of land to get {0} new land spaces and {1} new items?", spaces, items);
+    const std::string question =
+        Format("Clear this piece of land to get {0} new land spaces and {1} new items?", spaces, items);
     AppInterface::UIManager->CreateAndAddMenu(paymentWindow)
-        ->PopulateFixedCost(displayName, question, AnalyticsSource, displayName, costToClear, icon, Weak(this, &TapToClear::DestroySelf));
+        ->PopulateFixedCost(displayName, question, AnalyticsSource, displayName, costToClear, icon,
+                            Weak(this, &TapToClear::DestroySelf));
 }
 
 void TapToClear::Pay() {
@@ -227,7 +236,8 @@ void TapToClear::PayWithItems() {
 
     for (int i = 0; i < count; ++i) {
         const Action onLanding = i == count - 1 ? Action(Weak(this, &TapToClear::DestroySelf)) : Action();
-        AppInterface::UIManager->SpawnItemDooberFromPantry(&Owner(), item, static_cast<float>(i) * SecondsBetweenIcons, onLanding);
+        AppInterface::UIManager->SpawnItemDooberFromPantry(&Owner(), item, static_cast<float>(i) * SecondsBetweenIcons,
+                                                           onLanding);
     }
     if (count <= 0)
         DestroySelf();
@@ -288,7 +298,9 @@ void TapToClear::StopAreaBlockers() {
 
 void TapToClearSwitch::OnCreated() {
     WithRecord::OnCreated();
-    const auto show = [](TapToClear& land, bool shown) { land.Owner().SetActive(shown && !(land.HasState() && land.IsCleared())); };
+    const auto show = [](TapToClear& land, bool shown) {
+        land.Owner().SetActive(shown && !(land.HasState() && land.IsCleared()));
+    };
     show(*preUnlock, !InternalState().showingPostUnlock);
     show(*postUnlock, InternalState().showingPostUnlock);
 }
@@ -296,7 +308,8 @@ void TapToClearSwitch::OnCreated() {
 void TapToClearSwitch::OnUpdate() {
     if (!preUnlock->Owner().IsActiveSelf() && !postUnlock->Owner().IsActiveSelf())
         return Owner().SetActive(false);
-    if (InternalState().showingPostUnlock || !preUnlock->PreReqsMet())
+    // Until the level is set up there is no ground to block, and nobody knows what can be reached.
+    if (InternalState().showingPostUnlock || !GameLevel::Current() || !preUnlock->PreReqsMet())
         return;
     // In this order, so that the land is never open in between.
     postUnlock->ResetSelf();

@@ -5,7 +5,10 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/tweens/Tween.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/foundation/AppInterface.h"
+#include "game/menus/UIManager.h"
 
 DESCRIBE(Tarnia)
     .Field("moveSpeed", &Tarnia::moveSpeed)
@@ -34,6 +37,15 @@ void Tarnia::OnEnabled() {
     instances.emplace_back(this);
 }
 
+// Her work is paid for in advance, so it must not end without its callback.
+void Tarnia::OnStart() {
+    if (!BaseItem()->Level())
+        return;
+    BaseItem()->Destroying.Subscribe(this, &Tarnia::CutActionShort);
+    BaseItem()->Level()->Exited.Subscribe(this, &Tarnia::CutActionShort);
+    AppInterface::UIManager->LandingAllDoobers.Subscribe(this, &Tarnia::CutActionShort);
+}
+
 void Tarnia::OnDisabled() {
     RemoveFirst(instances, this);
 }
@@ -57,13 +69,17 @@ RoutineHandle Tarnia::MoveAlongPath(std::vector<Vector2Int> path, Action onEnd) 
 }
 
 void Tarnia::StartActionCoroutine(Routine action, Action cancelAction) {
-    if (_action) {
-        _action.Stop();
-        if (const Action cancel = std::exchange(_cancelAction, {}))
-            cancel();
-    }
+    CutActionShort();
     _cancelAction = std::move(cancelAction);
     _action = StartRoutine(std::move(action));
+}
+
+void Tarnia::CutActionShort() {
+    if (!_action)
+        return;
+    std::exchange(_action, {}).Stop();
+    if (const Action cancel = std::exchange(_cancelAction, {}))
+        cancel();
 }
 
 void Tarnia::ActionCoroutineFinished() {

@@ -14,7 +14,8 @@ public:
     void PlayIntroAnimation();
     RoutineHandle MoveAlongPath(std::vector<Vector2Int> path, Action onEnd = {});
 
-    /// Runs `action` in place of the current one. `cancelAction` runs if a later one cuts it short.
+    /// Runs `action` in place of the current one. `cancelAction` runs if it is cut short: by a later action, or
+    /// because the cook or the player leaves.
     void StartActionCoroutine(Routine action, Action cancelAction);
     /// The running action calls this when it ends by itself.
     void ActionCoroutineFinished();
@@ -31,9 +32,11 @@ public:
 protected:
     void OnCreated() override;
     void OnEnabled() override;
+    void OnStart() override;
     void OnDisabled() override;
 
 private:
+    void CutActionShort();
     void SetWorking(bool working);
 
     Ref<Animator> _animator;

@@ -49,7 +49,7 @@ void IdleProgressManager::OnUpdate() {
         return;
     _idleWaveSpawnTimer = 0;
     const SceneTransitionManager& scenes = *AppInterface::SceneTransitionManager;
-    if (scenes.CurrentScene() == scenes.homeScene)
+    if (scenes.CurrentScene() == scenes.homeScene && !scenes.IsTransitioning())
         SpawnIdleWave();
 }
 
