@@ -42,14 +42,13 @@ void SetName(TypeInfo& type, std::string fullName) {
 
 // The compiler's own record of a class lists its bases, so no description has to repeat them.
 std::vector<TypeInfo::Base> BasesOf(const std::type_info& type) {
-    // A base's record is null in a build that links with symbols left undefined.
-    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type); single && single->__base_type)
+    if (const auto* single = dynamic_cast<const abi::__si_class_type_info*>(&type))
         return {{&TypeInfo::Of(*single->__base_type), 0}};
 
     std::vector<TypeInfo::Base> bases;
     if (const auto* multiple = dynamic_cast<const abi::__vmi_class_type_info*>(&type)) {
         for (const auto& base : std::span(multiple->__base_info, multiple->__base_count)) {
-            if (base.__base_type && !base.__is_virtual_p())
+            if (!base.__is_virtual_p())
                 bases.push_back({&TypeInfo::Of(*base.__base_type), base.__offset()});
         }
     }

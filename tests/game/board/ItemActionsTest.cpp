@@ -1,0 +1,57 @@
+#include "game/board/actions/ItemActions.h"
+#include "drive/Board.h"
+#include "engine/content/Content.h"
+#include "engine/scene/Lifetime.h"
+#include "game/board/land/Clouds.h"
+#include "game/board/land/TapToClear.h"
+#include "game/board/level/GameLevel.h"
+#include "support/game/GameTest.h"
+
+class ItemActionsTest : public GameTest {
+protected:
+    ItemActionsTest() { player.Start(); }
+
+    SceneObject& Spawn(const std::string& json) {
+        const std::string path = "Actions/" + std::to_string(++_spawned);
+        AddContent(path, json);
+        return *Instantiate(&Content::Load<SceneObject>(path));
+    }
+
+private:
+    int _spawned = 0;
+};
+
+TEST_F(ItemActionsTest, ItemsAreCreatedTappedAndDestroyedForThePlayer) {
+    const Ref<SceneObject> creator = Spawn(R"({ "CreateItems": { "itemIDsToCreate": [103, 103, 103],
+        "itemLocations": [[7.9, 0, 20.9], [7, 0, 20], [7, 0, 20]] } })");
+    player.RunFrames(2);
+    EXPECT_FALSE(creator);
+    Drive(R"(expect cell 7 20 "Flour"
+             expect items "Flour" 3)");
+
+    Spawn(R"({ "DestroyItems": { "itemIDToDestroy": 103, "numToDestroy": 1 } })");
+    player.RunFrames(2);
+    EXPECT_EQ(Board::ItemsNamed("Flour").size(), 2u);
+
+    // Each tap stores its item, and so changes the board under the loop.
+    ExpectError("Item Wheat is not tappable.");
+    Spawn(
+        R"({ "AutoTapItem": { "itemsToTap": ["ItemPrefabs/Grain/Wheat", "ItemPrefabs/Grain/Flour"], "tapAllReachable": true } })")
+        .RequireComponent<AutoTapItem>()
+        .Activate();
+    Drive(R"(wait until items "Flour" 0)");
+}
+
+TEST_F(ItemActionsTest, OnlyLandThatCanBeClearedNowFlashes) {
+    const SceneObject& level = GameLevel::Current()->Owner();
+    const auto pulses = [&](const char* name) {
+        return level.Find(name)->RequireComponent<TapToClear>().enableScaling;
+    };
+    CloudFlash& flash = Spawn(R"({ "CloudFlash": {} })").RequireComponent<CloudFlash>();
+
+    flash.Activate();
+    EXPECT_TRUE(pulses("Glade"));
+    EXPECT_FALSE(pulses("Hilltop"));
+    flash.Deactivate();
+    EXPECT_FALSE(pulses("Glade"));
+}
