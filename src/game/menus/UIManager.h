@@ -186,6 +186,9 @@ public:
                                   bool fromUI = false);
     float SpawnItemDooberFromPantry(SceneObject* target, BaseItemScript& item, float delay = 0, Action action = {},
                                     bool toUI = false);
+    /// Flies `count` icons, `interval` seconds apart. `onLanded` runs when the last one lands, or at once if none
+    /// flies.
+    void DeliverFromPantry(SceneObject& target, BaseItemScript& item, int count, float interval, Action onLanded);
     /// Lands every icon now, those that have yet to start included, so that a save holds what they carry.
     void LandAllDoobers();
     /// Raised first, for whoever still owes the player a reward that has no icon yet.

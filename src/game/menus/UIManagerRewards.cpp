@@ -182,6 +182,15 @@ float UIManager::SpawnItemDooberFromPantry(SceneObject* target, BaseItemScript& 
                : 0;
 }
 
+void UIManager::DeliverFromPantry(SceneObject& target, BaseItemScript& item, int count, float interval,
+                                  Action onLanded) {
+    if (count <= 0 || (!StoredItemManager::LimitOf(&item) && !FindStorageTarget()))
+        return onLanded();
+    for (int i = 0; i < count; ++i)
+        SpawnItemDooberFromPantry(&target, item, static_cast<float>(i) * interval,
+                                  i == count - 1 ? onLanded : Action());
+}
+
 void UIManager::LandAllDoobers() {
     LandingAllDoobers.Raise();
     _flights->LandAll();

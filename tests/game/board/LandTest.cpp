@@ -2,6 +2,7 @@
 #include "game/board/PayingTest.h"
 #include "game/board/land/Repairable.h"
 #include "game/board/land/TapToClear.h"
+#include "game/board/level/ItemOverflowBubble.h"
 #include "game/menus/UIManager.h"
 
 namespace {
@@ -60,6 +61,18 @@ TEST_F(LandTest, LandPaidForWithItemsIsNotLostOnTheirWay) {
     TravelAndReturn();
     EXPECT_FALSE(Ground().IsAreaShaded({1, 5}));
     EXPECT_EQ(Stored(Egg), 0);
+}
+
+TEST_F(LandTest, LandOpensAtOnceWhenNoIconCanFly) {
+    constexpr int Token = 9020;
+    AddItemKind("Token", R"("BaseItemScript": { "uniqueId": 9020, "storageCategory": null })");
+    Start(Cloud("Glade",
+                R"("costToClear": { "costType": "Items", "currencyCost": 1, "itemCost": "ItemPrefabs/Test/Token" })"));
+    Destroy(*Level().overflowBubble->Owner().Find("StorageDooberTarget"));
+    player.RunFrames();
+    Pantry().AddItemID(Token, 1);
+    Land("Glade").DidTapItemUi();
+    EXPECT_FALSE(Ground().IsAreaShaded(Clouded));
 }
 
 TEST_F(LandTest, TwoFreePiecesClearTogetherAndAgainAfterAReset) {

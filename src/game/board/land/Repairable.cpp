@@ -121,7 +121,9 @@ void Repairable::OnStart() {
 
 std::vector<Repairable*> Repairable::LikeNeighbours(const GameLevel& level, Vector2Int cell) const {
     const auto isLike = [&](int id) {
-        return id == BaseItem()->uniqueId || std::ranges::any_of(repairAdjacentOtherItems, [&](const auto& other) { return other && other->uniqueId == id; });
+        return id == BaseItem()->uniqueId || std::ranges::any_of(repairAdjacentOtherItems, [&](const auto& other) {
+                   return other && other->uniqueId == id;
+               });
     };
     std::vector<Repairable*> neighbours;
     for (const Vector2Int offset : GridUtil::AllNeighbors) {
@@ -152,7 +154,9 @@ void Repairable::FormGroup() {
         high = glm::max(high, member->BaseItem()->GetGridPoint());
     }
     const Vector2Int centre{Maths::RoundToInt((low.x + high.x) / 2.0), Maths::RoundToInt((low.y + high.y) / 2.0)};
-    std::ranges::max(*_group, {}, [&](const Ref<Repairable>& member) { return member->OverlayScore(centre); })->SpawnUI();
+    std::ranges::max(*_group, {}, [&](const Ref<Repairable>& member) {
+        return member->OverlayScore(centre);
+    })->SpawnUI();
 }
 
 float Repairable::OverlayScore(Vector2Int groupCentre) const {
@@ -240,13 +244,8 @@ void Repairable::Deliver() {
     InternalState().repairStartTime = GameTime::Now();
     NotifyStateChanged();
     CustomEvents::LogItemSpent(AnalyticsSource, requiredItem, BaseItem().Get(), requiredItemCount);
-
-    for (int i = 0; i < requiredItemCount; ++i) {
-        const Action onLanding = i == requiredItemCount - 1 ? Action(Weak(this, &Repairable::BeginRepair)) : Action();
-        AppInterface::UIManager->SpawnItemDooberFromPantry(&Owner(), *requiredItem, static_cast<float>(i) * SecondsBetweenIcons, onLanding);
-    }
-    if (requiredItemCount <= 0)
-        BeginRepair();
+    AppInterface::UIManager->DeliverFromPantry(Owner(), *requiredItem, requiredItemCount, SecondsBetweenIcons,
+                                               Weak(this, &Repairable::BeginRepair));
 }
 
 void Repairable::Guide() const {
@@ -301,11 +300,14 @@ void Repairable::Replace(const GameLevel& level, Vector2Int cell, float turn) {
     if (appliance->isFoodTruck && level.truckUnlockSequence) {
         level.truckUnlockSequence->Play();
     } else {
-        AppInterface::UIManager->ShowCelebrationMenu(appliance->isFoodTruck ? "New Food Truck!" : "Building Repaired", repairedItem->Icon(), 0,
-            appliance->energyReward, appliance->gemReward, appliance->goldReward, appliance->expReward);
+        AppInterface::UIManager->ShowCelebrationMenu(appliance->isFoodTruck ? "New Food Truck!" : "Building Repaired",
+                                                     repairedItem->Icon(), 0, appliance->energyReward,
+                                                     appliance->gemReward, appliance->goldReward, appliance->expReward);
     }
     AppInterface::RecipeUnlockManager->RefreshUnlockedRecipes(appliance);
-    const Reward reward{.goldAmount = appliance->goldReward, .gemsAmount = appliance->gemReward, .energyAmount = appliance->energyReward};
+    const Reward reward{.goldAmount = appliance->goldReward,
+                        .gemsAmount = appliance->gemReward,
+                        .energyAmount = appliance->energyReward};
     reward.LogGranted(Format("{0}_{1}", AnalyticsSource, Owner().Name()), BaseItem());
 }
 

@@ -233,14 +233,8 @@ void TapToClear::PayWithItems() {
     DestroyOverlay();
     // Saved with the charge, in case the game ends before the icons land.
     MarkCleared();
-
-    for (int i = 0; i < count; ++i) {
-        const Action onLanding = i == count - 1 ? Action(Weak(this, &TapToClear::DestroySelf)) : Action();
-        AppInterface::UIManager->SpawnItemDooberFromPantry(&Owner(), item, static_cast<float>(i) * SecondsBetweenIcons,
-                                                           onLanding);
-    }
-    if (count <= 0)
-        DestroySelf();
+    AppInterface::UIManager->DeliverFromPantry(Owner(), item, count, SecondsBetweenIcons,
+                                               Weak(this, &TapToClear::DestroySelf));
 }
 
 void TapToClear::MarkCleared() {
