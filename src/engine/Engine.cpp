@@ -30,6 +30,8 @@ Engine::Engine(const ContentFiles& files)
 Engine::~Engine() {
     Workers::CancelAndJoin();
     MainThread::AbandonAll();
+    // The destructors of a routine's locals may still use the world, which is out of reach once it is being released.
+    _world->Routines().StopAll();
     _world.reset();
     ResetGameStatics();
     _content.reset();

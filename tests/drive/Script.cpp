@@ -116,6 +116,8 @@ void Script::Run(std::istream& lines, const std::string& name) {
             throw DriveError(Format("{0}:{1}: {2}: {3}", name, number, Strings::Trim(line), error.what()));
         }
     }
+    if (lines.bad())
+        throw DriveError("cannot read " + name);
 }
 
 void Script::Finish() {

@@ -63,7 +63,6 @@ DESCRIBE(RectInt)
 Value::Value() = default;
 Value::Value(std::nullptr_t) {}
 Value::Value(const Value&) = default;
-Value& Value::operator=(const Value&) = default;
 Value::~Value() = default;
 
 Value::Value(const TypeInfo& type, void* data, std::shared_ptr<void> owner)
@@ -77,6 +76,11 @@ Value::Value(Value&& other) noexcept
       _data(std::exchange(other._data, nullptr)),
       _owner(std::move(other._owner)),
       _object(std::move(other._object)) {}
+
+// Copied first, because `other` may lie inside the record that this value is about to let go of.
+Value& Value::operator=(const Value& other) {
+    return *this = Value(other);
+}
 
 Value& Value::operator=(Value&& other) noexcept {
     _type = other._type;

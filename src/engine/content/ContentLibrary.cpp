@@ -13,12 +13,6 @@
 DESCRIBE(Asset).Property("name", &Asset::Name);
 DESCRIBE(TextAsset).Field("text", &TextAsset::text);
 
-namespace {
-
-constexpr std::string_view SceneFolder = "Scenes/";
-
-} // namespace
-
 ContentLibrary::ContentLibrary(const ContentFiles& files)
     : _files(files), _blueprints(std::make_unique<BlueprintShelf>(files)) {}
 

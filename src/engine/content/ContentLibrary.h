@@ -14,6 +14,8 @@ class SceneObject;
 /// `ContentError` and leaves nothing half-read behind.
 class ContentLibrary {
 public:
+    static constexpr std::string_view SceneFolder = "Scenes/";
+
     explicit ContentLibrary(const ContentFiles& files);
     ~ContentLibrary();
 

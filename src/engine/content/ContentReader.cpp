@@ -416,6 +416,8 @@ Object* ContentReader::FindLocal(const std::string& reference) {
         if (!object)
             Fail("the reference leads out of the file");
     }
+    if (!object->Parent() && _loading.starts_with(ContentLibrary::SceneFolder))
+        Fail("the reference leads to the scene itself, which is no object");
     if (colon == std::string::npos)
         return object;
 

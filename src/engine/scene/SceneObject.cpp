@@ -81,6 +81,9 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
         throw ArgumentException(Format("\"{0}\" cannot be put under itself.", Path()));
     if (IsTemplate() || (parent && parent->IsTemplate()))
         throw InvalidOperationException(Format("\"{0}\" cannot be moved into or out of a template.", Path()));
+    // Under a parent that has had its last callbacks, it would be released without getting its own.
+    if (parent && parent->_dying)
+        return World::Current().DestroyNow(*this);
 
     if (keep == Keep::World) {
         const Vector3 position = Position();
@@ -268,7 +271,7 @@ bool SceneObject::SendMessage(std::string_view method, Reach reach) {
 bool SceneObject::SendMessage(std::string_view name, const Value& argument, Reach reach) {
     bool received = false;
     for (Component* component : FindAll<Component>(reach, Include::ActiveOnly)) {
-        if (!component->Owner().IsActiveInHierarchy())
+        if (component->IsDestroyed() || !component->Owner().IsActiveInHierarchy())
             continue;
         const TypeInfo& type = component->GetType();
         const MethodInfo* method = argument ? type.FindMethod(name, 1) : nullptr;

@@ -227,7 +227,7 @@ void World::Move(SceneObject& object, SceneObject* parent, Scene* scene) {
 
     if (wasPlaced) {
         for (Component* component : object.GetComponentsInChildren<Component>(Include::Inactive)) {
-            if (component->_created)
+            if (component->_created && !component->_dying)
                 RunGuarded([&] { component->OnParentChanged(); }, component);
         }
     }

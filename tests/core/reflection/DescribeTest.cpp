@@ -109,3 +109,12 @@ TEST(Value, SharesRecordsAndHoldsObjectsWeakly) {
     EXPECT_EQ(slices[0].As<Pie::Slice>()->size, 1);
     EXPECT_FALSE(slices[1]);
 }
+
+TEST(Value, MayBeGivenAValueThatOnlyItKeepsAlive) {
+    Pie pie;
+    Value value = Value::Of(std::vector{Value::Of(pie)});
+
+    value = value.As<std::vector<Value>>()->front();
+
+    EXPECT_EQ(value.ToObject(), &pie);
+}

@@ -6,6 +6,7 @@
 #include "engine/content/Asset.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/scene/ActionList.h"
+#include "engine/scene/SceneManager.h"
 #include "support/engine/EngineTest.h"
 
 using testing::ElementsAre;
@@ -172,4 +173,11 @@ TEST_F(ContentTest, AFailedLoadLeavesNothingHalfRead) {
 
     for (const char* path : {"Bad", "Good", "Bad"})
         EXPECT_THAT(FaultOf(path), testing::StartsWith("Bad.json: Pot.litres"));
+}
+
+TEST_F(ContentTest, AReferenceToASceneItselfIsAFault) {
+    AddContent("Scenes/Bad", R"({ "/A": { "Pot": { "boiled": [["@", "SetActive", false]] } } })");
+
+    EXPECT_THAT([] { SceneManager::Load("Bad", SceneManager::LoadMode::Additive); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("Scenes/Bad.json: /A Pot.boiled[0]: ")));
 }

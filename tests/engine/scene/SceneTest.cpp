@@ -73,6 +73,11 @@ struct Runner : Component {
         steps.push_back("after");
     }
 
+    Routine Hold([[maybe_unused]] std::shared_ptr<void> held) {
+        for (;;)
+            co_await NextFrame();
+    }
+
     template <class Operation>
     Routine Await(Operation operation) {
         co_await operation;
@@ -227,6 +232,33 @@ TEST_F(SceneTest, MessagesReachActiveComponentsInTheGivenDirection) {
     EXPECT_THAT(Diarist::Take(), ElementsAre("b up", "a up", "a self"));
 }
 
+TEST_F(SceneTest, AMessageSkipsAComponentThatAnEarlierReceiverDestroyed) {
+    const LogCapture log;
+    SceneObject& object = Spawn(R"({ "Diarist": { "name": "a" }, "Diarist#2": { "name": "b" } })");
+    const std::vector<Diarist*> diarists = object.GetComponents<Diarist>();
+    diarists[0]->hookedOn = "ping";
+    diarists[0]->hook = [&] { DestroyImmediate(diarists[1]); };
+    Diarist::Take();
+
+    object.SendMessage("Note", Value::Of("ping"));
+
+    EXPECT_THAT(Diarist::Take(), ElementsAre("a ping", "b disabled", "b destroyed"));
+    EXPECT_THAT(log.Errors(), IsEmpty());
+}
+
+TEST_F(SceneTest, AnObjectPutUnderADyingParentHearsOfItsEnd) {
+    Diarist& parent = Spawn<Diarist>(R"({ "Diarist": { "name": "a" } })");
+    const Ref<SceneObject> guest = Spawn(R"({ "Diarist": { "name": "b" } })");
+    parent.hookedOn = "destroyed";
+    parent.hook = [&] { guest->SetParent(&parent.Owner()); };
+    Diarist::Take();
+
+    DestroyImmediate(&parent.Owner());
+
+    EXPECT_THAT(Diarist::Take(), ElementsAre("a disabled", "a destroyed", "b disabled", "b destroyed"));
+    EXPECT_FALSE(guest);
+}
+
 TEST_F(SceneTest, ScenesLoadAndUnloadAroundWhatIsKept) {
     using SceneManager::LoadMode;
     AddContent("Scenes/First", R"({ "/Kept": {}, "/Dropped": {} })");
@@ -329,4 +361,19 @@ TEST_F(RoutineTest, AwaitsNestedRoutinesAndHandlesAndEndsOnAnException) {
     RunFrames(3);
     EXPECT_FALSE(failing);
     EXPECT_THAT(Runner::steps, IsEmpty());
+}
+
+TEST_F(RoutineTest, ItsLocalsMayUseTheWorldWhenTheGameEnds) {
+    Runner& runner = Spawn<Runner>(R"({ "Runner": {} })");
+    const Ref<SceneObject> prop = SceneObject::Create("Prop");
+    bool tidied = false;
+    const auto tidy = [&](void*) {
+        Destroy(prop);
+        tidied = prop->IsDoomed();
+    };
+    runner.StartRoutine(runner.Hold(std::shared_ptr<void>(nullptr, tidy)));
+
+    RestartEngine();
+
+    EXPECT_TRUE(tidied);
 }
