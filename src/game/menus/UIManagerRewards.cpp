@@ -192,6 +192,10 @@ void UIManager::DeliverFromPantry(SceneObject& target, BaseItemScript& item, int
 }
 
 void UIManager::LandAllDoobers() {
-    LandingAllDoobers.Raise();
-    _flights->LandAll();
+    // One reward brings on the next: experience gains a level, the level opens a celebration, and that pays.
+    constexpr int Rounds = 3;
+    for (int round = 0; round < Rounds; ++round) {
+        LandingAllDoobers.Raise();
+        _flights->LandAll();
+    }
 }

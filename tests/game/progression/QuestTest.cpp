@@ -53,7 +53,8 @@ TEST_F(QuestTest, AConditionMetAheadSkipsOnlyTheSkippableRun) {
 }
 
 TEST_F(QuestTest, AHiddenConditionIsPassedUncounted) {
-    Quest& quest = StartQuest("Hidden", OpenGate + R"(, "/B": { "Gate": { "isHiddenInstantFinish": true } }, "/C": { "Gate": {} })");
+    Quest& quest = StartQuest(
+        "Hidden", OpenGate + R"(, "/B": { "Gate": { "isHiddenInstantFinish": true } }, "/C": { "Gate": {} })");
     player.RunFrames(2);
     EXPECT_EQ(quest.CurrentStep(), 2);
     EXPECT_EQ(quest.CompletedConditions(), 1);
@@ -85,10 +86,38 @@ TEST_F(QuestTest, ProgressSurvivesRestartsAndCollectingPaysOnce) {
     EXPECT_THAT(Manager().CollectableQuests(), IsEmpty());
 }
 
+TEST_F(QuestTest, QuittingOnCollectionKeepsTheRewardAndThatOfTheLevelItGains) {
+    Quest& quest = StartQuest("Rich", OpenGate, R"("goldReward": 70)");
+    player.RunFrames(2);
+    const PlayerLevelManager& levels = *AppInterface::PlayerLevelManager;
+    const int level = levels.CurrentLevel();
+    const int expectedGold = AppInterface::CurrencyManager->GoldAmount() + 70 + levels.CoinsFromLevelUp(level);
+    quest.expReward = levels.ExpToNextLevel();
+
+    quest.Collect();
+    quest.Collect();
+    player.Restart();
+    player.RunSeconds(5);
+    EXPECT_EQ(AppInterface::PlayerLevelManager->CurrentLevel(), level + 1);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), expectedGold);
+}
+
+TEST_F(QuestTest, ACelebrationClosedBeforeItStartsStillPays) {
+    Quest& quest = StartQuest("Hasty", OpenGate, R"("goldReward": 70)");
+    player.RunFrames(2);
+    const int gold = AppInterface::CurrencyManager->GoldAmount();
+
+    quest.Collect();
+    AppInterface::UIManager->CloseAllNonOverlayWindows();
+    player.RunSeconds(5);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold + 70);
+}
+
 TEST_F(QuestTest, AnInvisibleQuestCollectsItselfAndStartsOnlyNewFollowUps) {
     AddQuest("New", OneGate);
     Quest& old = StartQuest("Old", OneGate);
-    StartQuest("Quiet", OpenGate, R"("invisible": true, "goldReward": 5, "questsOnComplete": ["Quests/Old", "Quests/New"])");
+    StartQuest("Quiet", OpenGate,
+               R"("invisible": true, "goldReward": 5, "questsOnComplete": ["Quests/Old", "Quests/New"])");
     player.RunFrames(2);
     EXPECT_THAT(Manager().PastQuests(), ElementsAre("Quiet"));
     EXPECT_THAT(Manager().UnreadQuests(), ElementsAre("Old", "Quiet", "New"));
@@ -163,5 +192,6 @@ TEST_F(QuestTest, PassedStepsSinkAndTheCollectButtonComes) {
     EXPECT_FALSE(rows[0]->checkmark->IsActiveSelf());
 
     Step(quest, 1).isOpen = true;
-    Drive("wait 0.5\n tap \"Footer/Collect\"\n wait 0.5\n expect window CelebrationMenu\n expect no window QuestDetailsWindow");
+    Drive("wait 0.5\n tap \"Footer/Collect\"\n wait 0.5\n expect window CelebrationMenu\n expect no window "
+          "QuestDetailsWindow");
 }

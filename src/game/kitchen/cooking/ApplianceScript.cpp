@@ -284,9 +284,8 @@ void ApplianceScript::DeliverYield(const ItemQuantity& yield) {
 }
 
 void ApplianceScript::PlaceBeside(const BaseItemScript& itemTemplate) {
-    if (const auto cell = ItemOutput::FindCell(*BaseItem(), itemTemplate))
-        ItemOutput::Place(*BaseItem(), itemTemplate, *cell);
-    else
+    const auto cell = ItemOutput::FindCell(*BaseItem(), itemTemplate);
+    if (!cell || !ItemOutput::Place(*BaseItem(), itemTemplate, *cell))
         ItemOutput::Overflow(*BaseItem(), itemTemplate);
 }
 

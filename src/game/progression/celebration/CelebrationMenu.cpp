@@ -65,11 +65,13 @@ void CelebrationMenu::Populate(const std::string& text, Sprite* icon, int level,
         Reward::SpawnItem(*items[i], itemCounts[i], cell.Position(), true);
     }
 
-    const UIManager& ui = *AppInterface::UIManager;
+    UIManager& ui = *AppInterface::UIManager;
     AddPayout(Exp, ui.expIcon, exp);
     AddPayout(Energy, ui.energyIcon, energy);
     AddPayout(Coins, ui.coinIcon, coins);
     AddPayout(Gems, ui.gemIcon, gems);
+    // The player may leave before the window has started.
+    ui.LandingAllDoobers.Subscribe(this, [this] { LaunchPayouts(0); });
 }
 
 CelebrationCurrencyReward& CelebrationMenu::AddCell(Sprite* icon, int amount) {
@@ -111,10 +113,10 @@ void CelebrationMenu::LaunchPayouts(float delay) {
                                    &UIManager::SpawnCoinDoobers, &UIManager::SpawnGemDoobers};
     UIManager& ui = *AppInterface::UIManager;
     for (const Currency currency : {Exp, Energy, Coins, Gems}) {
-        const auto& [amount, cell] = _payouts[currency];
-        if (!cell)
+        auto& [amount, cell] = _payouts[currency];
+        if (!cell || amount == 0)
             continue;
-        (ui.*Launchers[currency])(cell->Owner().Position(), delay, amount, true);
+        (ui.*Launchers[currency])(cell->Owner().Position(), delay, std::exchange(amount, 0), true);
         delay += BetweenLaunches;
     }
 }
@@ -162,5 +164,7 @@ void CelebrationMenu::DoneButtonPressed() {
 
 void CelebrationMenu::CloseMenu() {
     SoundManager::Play(&SoundManager::MenuTap);
+    // Anything is left only if it is closed before it has started.
+    LaunchPayouts(0);
     DefaultMenu::CloseMenu();
 }

@@ -12,7 +12,16 @@ DESCRIBE(PlayerExpReadout)
     .Field("progressPanel", &PlayerExpReadout::progressPanel, FieldFlags::Required)
     .Field("playerLevelLabel", &PlayerExpReadout::playerLevelLabel, FieldFlags::Required);
 
+void PlayerExpReadout::OnStart() {
+    // The next start celebrates nothing, so a level gained on the way out is paid for before the save.
+    AppInterface::UIManager->LandingAllDoobers.Subscribe(this, &PlayerExpReadout::Refresh);
+}
+
 void PlayerExpReadout::OnUpdate() {
+    Refresh();
+}
+
+void PlayerExpReadout::Refresh() {
     const PlayerLevelManager& player = *AppInterface::PlayerLevelManager;
     if (player.CurrentLevel() != _lastLevel) {
         const bool isLevelUp = std::exchange(_lastLevel, player.CurrentLevel()) != NothingShown;

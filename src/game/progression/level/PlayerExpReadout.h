@@ -14,7 +14,9 @@ public:
 private:
     static constexpr int NothingShown = -1;
 
+    void OnStart() override;
     void OnUpdate() override;
+    void Refresh();
 
     int _lastLevel = NothingShown;
 };

@@ -185,6 +185,9 @@ void Quest::CheckCompleted() {
 }
 
 void Quest::Collect() {
+    // A collected quest lasts until the frame ends, within reach of a second press.
+    if (Owner().IsDoomed())
+        return;
     if (!invisible)
         ShowRewards();
     Collected.Raise(*this);
