@@ -6,6 +6,7 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Ui.h"
+#include "game/board/behaviours/DesignWindow.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/BaseItemTappableUI.h"
 #include "game/board/land/UnlockArea.h"
@@ -13,7 +14,6 @@
 #include "game/board/level/MergeBonusItem.h"
 #include "game/board/level/WorldManager.h"
 #include "game/progression/chests/DailyLogInWorldViewScript.h"
-#include "game/board/behaviours/DesignWindow.h"
 
 DESCRIBE_PRIVATE(CameraManager)
     .Field("movableCamera", &CameraManager::movableCamera, FieldFlags::Required)
@@ -38,6 +38,13 @@ constexpr std::string_view LayerNames[] = {
     "BaseItemCollider", "MergeBonusItemCollider", "GroundCollider", "WorkerCollider",
     "FlyerCollider",    "NotificationCollider",   "RegionLayer",    "BattleHubLayer",
 };
+
+/// A target without a layer of its own picks flyers.
+std::string_view LayerNameOf(CameraManager::RaycastTarget target) {
+    if (static_cast<std::size_t>(target) >= std::size(LayerNames))
+        target = CameraManager::RaycastTarget::FLYER_ITEM;
+    return LayerNames[static_cast<std::size_t>(target)];
+}
 
 template <class T>
 T* ComponentHit(const std::optional<RaycastHit>& hit) {
@@ -212,7 +219,7 @@ void CameraManager::EndDrag() {
 
 std::optional<RaycastHit> CameraManager::TryGetRaycastHit(Vector2 screenPoint, RaycastTarget target) const {
     const Ray ray = _attachedCamera->ScreenPointToRay(glm::clamp(screenPoint, Vector2(0), Screen::Size()));
-    return Picking::Raycast(ray, Layer(LayerNames[static_cast<int>(target)]));
+    return Picking::Raycast(ray, Layer(LayerNameOf(target)));
 }
 
 std::optional<Vector3> CameraManager::TryGetRaycastHitBaseGround(Vector2 screenPoint) const {
