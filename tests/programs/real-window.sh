@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
-# real-window.sh TARNIA TARNIA-DRIVE: under a display, merges with the real mouse, quits, starts again, and then
+# real-window.sh TARNIA TARNIA-DRIVE: on a display of its own, merges with the real mouse, quits, starts again, and then
 # finds the merge in the save.
 set -euo pipefail
 tarnia=$1 drive=$2
 work=$(mktemp -d)
 data=$work/data
 game=
-trap '[[ -z $game ]] || kill -KILL $game 2>/dev/null; rm -rf "$work"' EXIT
+
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill -KILL $game 2>/dev/null || true; kill $xvfb; rm -rf "$work"' EXIT
+read -r display <"$work/display"
+export DISPLAY=:$display
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 # The GL driver keeps caches that it never frees. The windowless tests look for our own leaks.
 export ASAN_OPTIONS=detect_leaks=0

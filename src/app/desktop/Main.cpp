@@ -70,7 +70,13 @@ void Play(const Options& options) {
     Platform::Device().SetGraphics(FrameRenderer::DeviceName(), FrameRenderer::DeviceVersion());
 
     game.Start();
-    RunFrames(game, *window);
+    try {
+        RunFrames(game, *window);
+    } catch (...) {
+        // A fault in drawing is no reason to lose the last minute of play.
+        game.Quit();
+        throw;
+    }
     game.Quit();
 }
 

@@ -27,7 +27,7 @@ Vector4 CornerRadii(const Rect& rect, const PanelStyle& style) {
     return glm::clamp(style.corners * style.radius, 0.0f, std::min(rect.width, rect.height) / 2);
 }
 
-/// Shortens a bar so that its moving end stays round. Only a stub shorter than its two corners is left to be cut.
+/// Shortens a bar so that its moving end stays round. Only a bar shorter than its two corners is left to be cut.
 void ShortenBar(Rect& rect, QuadFill& fill, float radius) {
     const bool horizontal = fill.kind == FillKind::FromLeft || fill.kind == FillKind::FromRight;
     if (!horizontal && fill.kind != FillKind::FromBottom && fill.kind != FillKind::FromTop)
