@@ -68,8 +68,10 @@ xdotool sleep 0.5 mouseup 1
 await_record item_gained $((gained + 1))
 quit
 
+identity=$(cat "$data/com.brightleaf.core/userid.json")
 start 2
 quit
+[[ $(cat "$data/com.brightleaf.core/userid.json") == "$identity" ]] || fail "the second start is another user"
 
 grep -qE '^(error|exception)' "$work/log" && fail "the log has an error"
 "$drive" --data-dir "$data" - <<'SCRIPT'
