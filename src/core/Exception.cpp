@@ -6,7 +6,8 @@
 
 namespace {
 
-template <class Reader> std::string Inspect(const std::exception_ptr& exception, Reader read) {
+template <class Reader>
+std::string Inspect(const std::exception_ptr& exception, Reader read) {
     if (!exception)
         return {};
     try {

@@ -11,7 +11,8 @@ PreferenceStore::PreferenceStore(std::shared_ptr<IFileSystem> files, std::filesy
     Reload();
 }
 
-template <class T> T PreferenceStore::Get(const std::string& key, const T& fallback) const {
+template <class T>
+T PreferenceStore::Get(const std::string& key, const T& fallback) const {
     std::lock_guard lock(_mutex);
     const auto found = _settings.find(key);
     const T* value = found == _settings.end() ? nullptr : std::get_if<T>(&found->second);

@@ -11,9 +11,18 @@ namespace {
 constexpr float FullChannel = 255;
 
 constexpr std::pair<std::string_view, Color> NamedColors[] = {
-    {"white", Color::White},  {"black", Color::Black},   {"clear", Color::Clear},   {"gray", Color::Gray},
-    {"grey", Color::Gray},    {"red", Color::Red},       {"green", Color::Green},   {"blue", Color::Blue},
-    {"yellow", Color::Yellow}, {"cyan", {0, 1, 1}},      {"magenta", {1, 0, 1}},    {"orange", {1, 0.5f, 0}},
+    {"white", Color::White},
+    {"black", Color::Black},
+    {"clear", Color::Clear},
+    {"gray", Color::Gray},
+    {"grey", Color::Gray},
+    {"red", Color::Red},
+    {"green", Color::Green},
+    {"blue", Color::Blue},
+    {"yellow", Color::Yellow},
+    {"cyan", {0, 1, 1}},
+    {"magenta", {1, 0, 1}},
+    {"orange", {1, 0.5f, 0}},
     {"purple", {0.63f, 0.13f, 0.94f}},
 };
 

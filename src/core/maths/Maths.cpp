@@ -11,7 +11,8 @@ constexpr float FullTurn = 360;
 constexpr float HalfTurn = 180;
 constexpr float ShortestDirection = 1e-5f;
 
-template <class Integer> Integer Saturate(double value) {
+template <class Integer>
+Integer Saturate(double value) {
     using Limits = std::numeric_limits<Integer>;
     if (std::isnan(value))
         return 0;
@@ -20,12 +21,14 @@ template <class Integer> Integer Saturate(double value) {
     return value <= static_cast<double>(Limits::min()) ? Limits::min() : static_cast<Integer>(value);
 }
 
-template <class Vector> Vector StepTowards(Vector current, Vector target, float maxStep) {
+template <class Vector>
+Vector StepTowards(Vector current, Vector target, float maxStep) {
     const float distance = glm::distance(current, target);
     return distance <= maxStep || distance == 0 ? target : current + (target - current) / distance * maxStep;
 }
 
-template <class Vector> Vector Damp(Vector current, Vector target, Vector& velocity, float smoothTime, float deltaTime) {
+template <class Vector>
+Vector Damp(Vector current, Vector target, Vector& velocity, float smoothTime, float deltaTime) {
     constexpr float ShortestTime = 1e-4f;
     const float frequency = 2 / std::max(smoothTime, ShortestTime);
     const float decay = std::exp(-frequency * deltaTime);
@@ -40,7 +43,8 @@ template <class Vector> Vector Damp(Vector current, Vector target, Vector& veloc
     return target + nextOffset;
 }
 
-template <class Vector> Vector Direction(Vector vector) {
+template <class Vector>
+Vector Direction(Vector vector) {
     const float length = glm::length(vector);
     return length > ShortestDirection ? vector / length : Vector(0);
 }

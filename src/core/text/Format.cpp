@@ -31,7 +31,8 @@ void SkipSpaces(std::string_view& text) {
     text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
 }
 
-template <class Number> bool ReadNumber(std::string_view& text, Number& number) {
+template <class Number>
+bool ReadNumber(std::string_view& text, Number& number) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     text.remove_prefix(end - text.data());
     SkipSpaces(text);

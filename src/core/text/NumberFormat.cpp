@@ -149,7 +149,8 @@ std::string Write(Number number, const Picture& picture) {
 }
 
 /// The fewest digits that read back as the same value, so that 2.675 rounds as it is written.
-template <class Real> Number ShortestDigits(Real value) {
+template <class Real>
+Number ShortestDigits(Real value) {
     std::array<char, 32> buffer{};
     char* end = std::to_chars(buffer.begin(), buffer.end(), std::abs(value), std::chars_format::scientific).ptr;
     char* mark = std::find(buffer.data(), end, 'e');
@@ -167,7 +168,8 @@ std::string WriteShortest(Number number) {
     return plain ? text : fmt::format("{}E{:+03}", text, power);
 }
 
-template <class Real> std::string WriteReal(Real value, std::string_view format) {
+template <class Real>
+std::string WriteReal(Real value, std::string_view format) {
     if (std::isnan(value))
         return "NaN";
     if (std::isinf(value))
@@ -189,12 +191,9 @@ std::string Formatting::Integer(unsigned long long bits, bool isSigned, int byte
     switch (standard.letter) {
     case 'D':
     case 'd':
-    case 'G':
-        return fmt::format("{}{:0{}}", negative ? "-" : "", magnitude, width);
-    case 'X':
-        return fmt::format("{:0{}X}", ownBits, width);
-    case 'x':
-        return fmt::format("{:0{}x}", ownBits, width);
+    case 'G': return fmt::format("{}{:0{}}", negative ? "-" : "", magnitude, width);
+    case 'X': return fmt::format("{:0{}X}", ownBits, width);
+    case 'x': return fmt::format("{:0{}x}", ownBits, width);
     default:
         const std::string digits = std::to_string(magnitude);
         return Digits(negative, digits, static_cast<int>(digits.size()), format);

@@ -24,7 +24,8 @@ std::string ShiftCase(std::string_view text, unsigned char firstAscii, unsigned 
         const auto byte = static_cast<unsigned char>(character);
         const int index = byte - firstLatin1;
         const bool isAscii = byte >= firstAscii && byte <= firstAscii + ('z' - 'a');
-        const bool isLatin1 = previous == Latin1Lead && index >= 0 && index < Latin1LetterCount && index != Latin1SignIndex;
+        const bool isLatin1 =
+            previous == Latin1Lead && index >= 0 && index < Latin1LetterCount && index != Latin1SignIndex;
         if (isAscii || isLatin1)
             character = static_cast<char>(byte + shift);
         previous = byte;
@@ -36,7 +37,8 @@ int FoldCase(char character) {
     return character >= 'a' && character <= 'z' ? character - CaseDistance : static_cast<unsigned char>(character);
 }
 
-template <class Number> std::optional<Number> ParseNumber(std::string_view padded) {
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view padded) {
     const std::string text = Trim(padded);
     const char* end = text.data() + text.size();
     const bool hasPlus = text.starts_with('+') && !text.starts_with("+-");

@@ -100,7 +100,8 @@ std::string FromUtf16(std::u16string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         char32_t codePoint = text[i];
         if (IsHighSurrogate(codePoint) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
-            codePoint = FirstPaired + (codePoint - FirstHighSurrogate) * SurrogateCount + (text[++i] - FirstLowSurrogate);
+            codePoint =
+                FirstPaired + (codePoint - FirstHighSurrogate) * SurrogateCount + (text[++i] - FirstLowSurrogate);
         AppendUtf8(result, codePoint);
     }
     return result;

@@ -35,9 +35,18 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> StandardP
 }};
 
 constexpr std::array<std::string_view, 12> AcceptedPictures{
-    "yyyy-MM-ddTHH:mm:ssK",        "yyyy-MM-ddTHH:mm:ss.fK", "yyyy-MM-ddTHH:mmK",    "yyyy-MM-dd HH:mm:ssK",
-    "yyyy-MM-dd HH:mm:ss.fK",      "yyyy-MM-dd HH:mmK",      "yyyy-MM-dd",           "yyyyMMddTHHmmssK",
-    "ddd, d MMM yyyy HH:mm:ss zzz", "yyyyMMdd",              "MM/dd/yyyy HH:mm:ss",  GeneralWithOffset,
+    "yyyy-MM-ddTHH:mm:ssK",
+    "yyyy-MM-ddTHH:mm:ss.fK",
+    "yyyy-MM-ddTHH:mmK",
+    "yyyy-MM-dd HH:mm:ssK",
+    "yyyy-MM-dd HH:mm:ss.fK",
+    "yyyy-MM-dd HH:mmK",
+    "yyyy-MM-dd",
+    "yyyyMMddTHHmmssK",
+    "ddd, d MMM yyyy HH:mm:ss zzz",
+    "yyyyMMdd",
+    "MM/dd/yyyy HH:mm:ss",
+    GeneralWithOffset,
 };
 
 /// A time as a text gives it, before its zone is applied.
@@ -70,30 +79,19 @@ std::string WriteToken(const Reading& reading, Token token) {
     const int width = token.width;
     const bool named = width >= ShortNameWidth;
     switch (width > 0 ? token.letter : 0) {
-    case 'y':
-        return Padded(width <= 2 ? time.Year() % 100 : time.Year(), width);
+    case 'y': return Padded(width <= 2 ? time.Year() % 100 : time.Year(), width);
     case 'M':
         return named ? std::string(NameOfWidth(MonthNames[time.Month() - 1], width)) : Padded(time.Month(), width);
-    case 'd':
-        return named ? std::string(NameOfWidth(DayNames[time.DayOfWeek()], width)) : Padded(time.Day(), width);
-    case 'H':
-        return Padded(time.Hour(), width);
-    case 'h':
-        return Padded((time.Hour() + 11) % 12 + 1, width);
-    case 'm':
-        return Padded(time.Minute(), width);
-    case 's':
-        return Padded(time.Second(), width);
-    case 'f':
-        return Fraction(time.Ticks(), width);
-    case 't':
-        return time.Hour() < 12 ? "AM" : "PM";
-    case 'z':
-        return WriteOffset(reading.offset.value_or(TimeSpan::Zero));
-    case 'K':
-        return reading.offset ? WriteOffset(*reading.offset) : (time.Kind() == DateTimeKind::Utc ? "Z" : "");
-    default:
-        return {token.letter};
+    case 'd': return named ? std::string(NameOfWidth(DayNames[time.DayOfWeek()], width)) : Padded(time.Day(), width);
+    case 'H': return Padded(time.Hour(), width);
+    case 'h': return Padded((time.Hour() + 11) % 12 + 1, width);
+    case 'm': return Padded(time.Minute(), width);
+    case 's': return Padded(time.Second(), width);
+    case 'f': return Fraction(time.Ticks(), width);
+    case 't': return time.Hour() < 12 ? "AM" : "PM";
+    case 'z': return WriteOffset(reading.offset.value_or(TimeSpan::Zero));
+    case 'K': return reading.offset ? WriteOffset(*reading.offset) : (time.Kind() == DateTimeKind::Utc ? "Z" : "");
+    default: return {token.letter};
     }
 }
 
@@ -132,30 +130,18 @@ private:
         const int width = token.width;
         const bool named = width >= ShortNameWidth;
         switch (width > 0 ? token.letter : 0) {
-        case 'y':
-            return Store(_year, ReadNumber(_text, width, width), width <= 2 ? ShortYearBase : 0);
-        case 'M':
-            return named ? Store(_month, ReadName(MonthNames, width), 1) : ReadField(_month, width);
-        case 'd':
-            return named ? ReadName(DayNames, width).has_value() : ReadField(_day, width);
+        case 'y': return Store(_year, ReadNumber(_text, width, width), width <= 2 ? ShortYearBase : 0);
+        case 'M': return named ? Store(_month, ReadName(MonthNames, width), 1) : ReadField(_month, width);
+        case 'd': return named ? ReadName(DayNames, width).has_value() : ReadField(_day, width);
         case 'H':
-        case 'h':
-            return ReadField(_hour, width);
-        case 'm':
-            return ReadField(_minute, width);
-        case 's':
-            return ReadField(_second, width);
-        case 'f':
-            return Store(_fraction, ReadFraction(_text));
-        case 't':
-            _afternoon = Skip(_text, "PM");
-            return *_afternoon || Skip(_text, "AM");
-        case 'z':
-            return ReadZone();
-        case 'K':
-            return _text.empty() || ReadZone();
-        default:
-            return Skip(_text, {&token.letter, 1});
+        case 'h': return ReadField(_hour, width);
+        case 'm': return ReadField(_minute, width);
+        case 's': return ReadField(_second, width);
+        case 'f': return Store(_fraction, ReadFraction(_text));
+        case 't': _afternoon = Skip(_text, "PM"); return *_afternoon || Skip(_text, "AM");
+        case 'z': return ReadZone();
+        case 'K': return _text.empty() || ReadZone();
+        default: return Skip(_text, {&token.letter, 1});
         }
     }
 

@@ -10,18 +10,12 @@ namespace {
 
 std::string WriteToken(TimeSpan length, Token token) {
     switch (token.width > 0 ? token.letter : 0) {
-    case 'd':
-        return Padded(length.Days(), token.width);
-    case 'h':
-        return Padded(length.Hours(), token.width);
-    case 'm':
-        return Padded(length.Minutes(), token.width);
-    case 's':
-        return Padded(length.Seconds(), token.width);
-    case 'f':
-        return Fraction(length.Ticks(), token.width);
-    default:
-        return {token.letter};
+    case 'd': return Padded(length.Days(), token.width);
+    case 'h': return Padded(length.Hours(), token.width);
+    case 'm': return Padded(length.Minutes(), token.width);
+    case 's': return Padded(length.Seconds(), token.width);
+    case 'f': return Fraction(length.Ticks(), token.width);
+    default: return {token.letter};
     }
 }
 

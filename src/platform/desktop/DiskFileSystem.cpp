@@ -57,7 +57,8 @@ DiskFileSystem::DiskFileSystem(const Path& dataFolder) : _dataFolder(fs::absolut
 
 void DiskFileSystem::DeleteAbandonedDrafts() {
     std::error_code error;
-    for (fs::recursive_directory_iterator entry(_dataFolder, error); !error && entry != end(entry); entry.increment(error)) {
+    for (fs::recursive_directory_iterator entry(_dataFolder, error); !error && entry != end(entry);
+         entry.increment(error)) {
         if (IsDraft(entry->path()))
             unlink(entry->path().c_str());
     }

@@ -8,7 +8,8 @@ namespace {
 
 using Ticks = std::chrono::duration<int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
 
-template <class Clock> TimeSpan SinceEpoch() {
+template <class Clock>
+TimeSpan SinceEpoch() {
     return TimeSpan(std::chrono::duration_cast<Ticks>(Clock::now().time_since_epoch()).count());
 }
 

@@ -88,13 +88,15 @@ void StandInCrashReports::Notify(const CrashError& error, const Editor& edit) {
     for (const CrashError& each : report.errors)
         record["errors"].push_back({{"class", each.errorClass}, {"message", each.message}, {"methods", each.methods}});
     for (const Breadcrumb& each : session.breadcrumbs)
-        record["breadcrumbs"].push_back({{"name", each.name}, {"type", NameOf(each.type)}, {"metadata", each.metadata}});
+        record["breadcrumbs"].push_back(
+            {{"name", each.name}, {"type", NameOf(each.type)}, {"metadata", each.metadata}});
     _file.TryAppend(record);
 }
 
 void StandInCrashReports::OnLog(const LogEntry& entry) {
     if (entry.IsError() && ShouldReport(entry))
-        Notify({entry.kind == LogKind::Exception ? "Exception" : "Error", entry.message, MethodsOf(entry.stackTrace)}, {});
+        Notify({entry.kind == LogKind::Exception ? "Exception" : "Error", entry.message, MethodsOf(entry.stackTrace)},
+               {});
 }
 
 bool StandInCrashReports::ShouldReport(const LogEntry& entry) {

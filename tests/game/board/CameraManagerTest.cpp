@@ -11,7 +11,6 @@
 
 using Cell = Vector2Int;
 
-
 class BoardCamera : public BoardTest {
 protected:
     void SetUp() override { Start(); }
@@ -20,7 +19,9 @@ protected:
     static Vector3 Eye() { return Manager().movableCamera->Owner().Position(); }
     static Vector2 OnScreen(Vector3 point) { return Camera::Main()->WorldToScreenPoint(point); }
     static Vector2 OnScreen(Cell cell) { return OnScreen(GridUtil::ToCenter(cell)); }
-    static Vector3 ViewCenter() { return Eye() - CameraManager::GetCameraOffsetFromPoint(*Manager().movableCamera, {}); }
+    static Vector3 ViewCenter() {
+        return Eye() - CameraManager::GetCameraOffsetFromPoint(*Manager().movableCamera, {});
+    }
 
     void Point(PointerPhase phase, Vector2 position, int id = PointerEvent::MouseId) {
         player.Send(PointerEvent{phase, position, id});
@@ -143,7 +144,8 @@ TEST_F(BoardCamera, AFingerThatComesBackDoesNotMakeTheZoomLeap) {
 TEST_F(BoardCamera, AGlideLocksTheViewAndOnlyTheLastOneFinishes) {
     std::string finished;
     Manager().MoveCameraToLocation({1, 0, 1}, 0.5f, CameraManager::KeepZoom, true, false, [&] { finished += "first"; });
-    Manager().MoveCameraToLocation({7, 0, 2}, 0.5f, CameraManager::KeepZoom, true, false, [&] { finished += "second"; });
+    Manager().MoveCameraToLocation({7, 0, 2}, 0.5f, CameraManager::KeepZoom, true, false,
+                                   [&] { finished += "second"; });
     EXPECT_TRUE(Manager().IsLocked());
 
     player.RunSeconds(0.6f);

@@ -1,7 +1,7 @@
 #include "game/board/BoardTest.h"
+#include "game/board/items/ItemFactory.h"
 #include "game/board/land/AreaBlocker.h"
 #include "game/board/land/UnlockArea.h"
-#include "game/board/items/ItemFactory.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
 
 using testing::ElementsAre;
@@ -25,8 +25,20 @@ TEST(GridSpiral, GoesUpTheLeftSideThenClockwiseWithCornersTwice) {
 
     ASSERT_EQ(cells.size(), 1u + 4 * 3 + 4 * 5);
     cells.resize(14);
-    EXPECT_EQ(cells, (Cells{{5, 5}, {4, 4}, {4, 5}, {4, 6}, {4, 6}, {5, 6}, {6, 6}, {6, 6}, {6, 5}, {6, 4}, {6, 4},
-                            {5, 4}, {4, 4}, {3, 3}}));
+    EXPECT_EQ(cells, (Cells{{5, 5},
+                            {4, 4},
+                            {4, 5},
+                            {4, 6},
+                            {4, 6},
+                            {5, 6},
+                            {6, 6},
+                            {6, 6},
+                            {6, 5},
+                            {6, 4},
+                            {6, 4},
+                            {5, 4},
+                            {4, 4},
+                            {3, 3}}));
 }
 
 using Grid = BoardTest;
@@ -55,7 +67,8 @@ TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {
     Put(Crate, {3, 3});
     Put(Wall, {6, 1});
     const auto fits = [](Cell cell, bool canDisplace, int placing = GroundManager::None) {
-        return Ground().IsPositionPlacable(cell, {1, 1}, GroundManager::None, canDisplace, GroundType::Default, placing);
+        return Ground().IsPositionPlacable(cell, {1, 1}, GroundManager::None, canDisplace, GroundType::Default,
+                                           placing);
     };
 
     EXPECT_TRUE(fits({1, 1}, true));

@@ -137,8 +137,10 @@ TEST_F(ConditionsTest, CountersTakeOnlyTheEventsTheyAskFor) {
         condition.mainConsumeableItem = Prop<Consumable>(1);
         condition.alternateValidItems = {Prop<Consumable>(2)};
     });
-    auto& repair = Build<RepairRepairableCondition>([](auto& condition) { condition.requiredRepairable = Prop<Repairable>(2); });
-    auto& store = Build<CollectStorableItemCondition>([](auto& condition) { condition.storableObject = Prop<Storable>(2); });
+    auto& repair =
+        Build<RepairRepairableCondition>([](auto& condition) { condition.requiredRepairable = Prop<Repairable>(2); });
+    auto& store =
+        Build<CollectStorableItemCondition>([](auto& condition) { condition.storableObject = Prop<Storable>(2); });
     auto& harvest = Build<HarvestItemsCondition>([](auto& condition) { condition.itemToHarvest = Item(Seed); });
     auto& trade = Build<TradeWithNPCCondition>([](auto& condition) { condition.onlyCustomers = true; });
 
@@ -186,7 +188,8 @@ TEST_F(ConditionsTest, ACookCountsOnceAtTheChosenMoment) {
     other.yields = {Item(Seed)};
 
     int reached = 0;
-    for (auto* event : {&ApplianceScript::StartedCooking, &ApplianceScript::FinishedCooking, &ApplianceScript::ClaimedItem}) {
+    for (auto* event :
+         {&ApplianceScript::StartedCooking, &ApplianceScript::FinishedCooking, &ApplianceScript::ClaimedItem}) {
         event->Raise(stove, other);
         event->Raise(stove, wanted);
         ++reached;
@@ -253,8 +256,10 @@ TEST_F(ConditionsTest, LevelsAndQuestsWaitForTheirCelebration) {
     AppInterface::UIManager->CloseAllNonOverlayWindows();
     EXPECT_TRUE(collected.CheckConditions() && second.CheckConditions());
     EXPECT_FALSE(third.CheckConditions());
-    EXPECT_TRUE(Make(R"("CollectQuestTutorialCondition": { "requiredQuest": "Quests/Errand", "includeAlreadyCompleted": true })")
-                    .CheckConditions());
+    EXPECT_TRUE(
+        Make(
+            R"("CollectQuestTutorialCondition": { "requiredQuest": "Quests/Errand", "includeAlreadyCompleted": true })")
+            .CheckConditions());
 }
 
 TEST_F(ConditionsTest, TheOnlyUnlockedEventPrizeCountsAsClaimed) {

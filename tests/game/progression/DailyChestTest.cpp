@@ -37,12 +37,14 @@ TEST_F(DailyChestTest, AFinishedCycleStartsAgainAndTheChestKeepsItsRewardOverARe
 
     const std::vector<BaseItemScript*> chests = Board().GetItemsWithId(Pedestal().ChestItemID, false);
     ASSERT_EQ(chests.size(), 1u);
-    EXPECT_THAT(chests[0]->RequireComponent<Consumable>().itemsOnConsume, testing::ElementsAre(Daily().DailyRewardItems[0]));
+    EXPECT_THAT(chests[0]->RequireComponent<Consumable>().itemsOnConsume,
+                testing::ElementsAre(Daily().DailyRewardItems[0]));
     EXPECT_EQ(Daily().DailyLogInsCollected(), 0);
 }
 
 TEST_F(DailyChestTest, OnAFullBoardItStaysReady) {
-    while (Board().AddItem(Pedestal().ChestItemID)) {}
+    while (Board().AddItem(Pedestal().ChestItemID)) {
+    }
     WaitOutTheInterval();
     Pedestal().DidTapDailyLogIn();
     EXPECT_TRUE(Daily().ReadyToCollect());

@@ -16,8 +16,9 @@ class TutorialTest : public QuestFixture {
 protected:
     /// Starts a quest of one tutorial step with those fields, which ends on its `Exit` gate, and a shut gate after it.
     TutorialStep& StartStep(const std::string& fields, const std::string& children = {}) {
-        quest = StartQuest("Lesson", R"("/Step": { "TutorialStep": { "exitConditions": ["@./Exit"], )" + fields +
-                                         R"( }, "/Exit": { "Gate": {} } )" + children + R"( }, "/End": { "Gate": {} })");
+        quest =
+            StartQuest("Lesson", R"("/Step": { "TutorialStep": { "exitConditions": ["@./Exit"], )" + fields +
+                                     R"( }, "/Exit": { "Gate": {} } )" + children + R"( }, "/End": { "Gate": {} })");
         exit = quest->GetComponentInChildren<Gate>();
         return Step<TutorialStep>(*quest, 0);
     }
@@ -76,9 +77,10 @@ TEST_F(TutorialTest, AFallThroughStepIsPolledWhileTheQuestMovesOn) {
 }
 
 TEST_F(TutorialTest, TappingAnywhereTurnsThePagesAndThenAccepts) {
-    StartStep(R"("toSpawnPrefab": "Tutorial/Panel", "overrideText": ["Page one", "Page two"], "overrideImages": ["🥚"],
+    StartStep(
+        R"("toSpawnPrefab": "Tutorial/Panel", "overrideText": ["Page one", "Page two"], "overrideImages": ["🥚"],
                  "canTapAnywhereToContinue": true, "enterConditions": [null], "immediateExitConditions": [])",
-              R"(, "/Accepted": { "CloseDialogCondition": {} })");
+        R"(, "/Accepted": { "CloseDialogCondition": {} })");
     TutorialStep& step = Step<TutorialStep>(*quest, 0);
     step.exitConditions = {step.Owner().Find("Accepted")->GetComponent<TutorialCondition>()};
 
@@ -96,8 +98,9 @@ TEST_F(TutorialTest, TappingAnywhereTurnsThePagesAndThenAccepts) {
 }
 
 TEST_F(TutorialTest, HandsSpreadOverFreeItemsAndGoOnExit) {
-    StartStep(R"("OnEnter": [["@./Hands", "Activate"]], "OnExit": [["@./Remove", "Activate"]])",
-              R"(, "/Hands": { "SpawnTappyHands": { "tappyHandPrefab": "Tutorial/TapHand", "targetItemClass": "ItemPrefabs/Test/Seed" } },
+    StartStep(
+        R"("OnEnter": [["@./Hands", "Activate"]], "OnExit": [["@./Remove", "Activate"]])",
+        R"(, "/Hands": { "SpawnTappyHands": { "tappyHandPrefab": "Tutorial/TapHand", "targetItemClass": "ItemPrefabs/Test/Seed" } },
                  "/Remove": { "RemoveTapTips": {} })");
     const BaseItemScript& first = Place(Seed);
     const BaseItemScript& second = Place(Seed);

@@ -51,7 +51,8 @@ void CreateItems::Activate() {
             Place(itemIDsToCreate[i], itemLocations.at(i));
     }
     for (const Ref<SceneObject>& permanent : permanentsToCreate)
-        Instantiate(permanent, {Ref(Camera::Main())->Owner().Position(), NoRotation, GameLevel::Current()->World()->ItemsContainer});
+        Instantiate(permanent, {Ref(Camera::Main())->Owner().Position(), NoRotation,
+                                GameLevel::Current()->World()->ItemsContainer});
     Destroy(Owner());
 }
 
@@ -70,7 +71,8 @@ void DestroyItems::OnDestroyed() {
     if (!GameLevel::Current())
         return;
     int left = numToDestroy;
-    for (BaseItemScript* item : GameLevel::Current()->World()->GetItemsWithId(itemIDToDestroy, /*onlyReachable=*/false)) {
+    for (BaseItemScript* item :
+         GameLevel::Current()->World()->GetItemsWithId(itemIDToDestroy, /*onlyReachable=*/false)) {
         if (numToDestroy != All && left-- <= 0)
             return;
         item->DestroySelf(isPermanent, playEffects);
@@ -83,7 +85,8 @@ void AutoTapItem::Activate() {
             Log::Error("Item {0} is not tappable.", kind->Owner());
             continue;
         }
-        for (const BaseItemScript* item : GameLevel::Current()->World()->GetItemsWithId(kind->uniqueId, /*onlyReachable=*/true)) {
+        for (const BaseItemScript* item :
+             GameLevel::Current()->World()->GetItemsWithId(kind->uniqueId, /*onlyReachable=*/true)) {
             if (item->Owner().IsDoomed())
                 continue;
             item->RequireComponent<BaseItemTappableUI>().DidTapItemUi();
@@ -97,7 +100,8 @@ void SuckInItemOnStart::OnStart() {
     const GameLevel* level = RequireComponent<BaseItemScript>().Level();
     if (!level || level->World()->worldType != WorldType::EXPEDITION)
         return;
-    const std::vector<BaseItemScript*> items = level->World()->GetItemsWithId(itemToSuckIn->uniqueId, /*onlyReachable=*/true);
+    const std::vector<BaseItemScript*> items =
+        level->World()->GetItemsWithId(itemToSuckIn->uniqueId, /*onlyReachable=*/true);
     if (!items.empty())
         AppInterface::ItemTransportManager->StoreItem(*items.front());
 }

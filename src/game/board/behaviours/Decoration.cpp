@@ -30,6 +30,7 @@ void BoostDecoration::SetEffectActive(bool active) {
     float delay = 0;
     for (StatModifier* modifier : statModifiers) {
         if (modifier)
-            delay = modifier->SetActiveCountAndSpawnEffectLabelIfChanged(modifier->ActiveCount() + (active ? 1 : -1), Owner().Position(), delay);
+            delay = modifier->SetActiveCountAndSpawnEffectLabelIfChanged(modifier->ActiveCount() + (active ? 1 : -1),
+                                                                         Owner().Position(), delay);
     }
 }

@@ -55,7 +55,8 @@ GroundManager& CurrentGround() {
 /// In place of whatever stands there.
 bool Fits(const BaseItemScript* item, Vector2Int cell) {
     const BaseItemScript* occupant = CurrentGround().GetItemInPosition(cell);
-    return item && CurrentGround().IsPositionPlacable(cell, item->gridSize, occupant ? occupant->instanceID : GroundManager::None,
+    return item && CurrentGround().IsPositionPlacable(cell, item->gridSize,
+                                                      occupant ? occupant->instanceID : GroundManager::None,
                                                       /*canDisplace=*/false, item->placeableGroundTypes);
 }
 
@@ -84,7 +85,8 @@ void DesignWindow::SetMenuToBeVisible(bool visible) {
 
 void DesignWindow::AddMarkers(GroundType kind, Sprite* icon) {
     for (const Vector2Int cell : CurrentGround().GetSpacesWithGroundType(kind, /*canReplace=*/true)) {
-        if (const BaseItemScript* item = CurrentGround().GetItemInPosition(cell); item && item->GetComponent<Repairable>())
+        if (const BaseItemScript* item = CurrentGround().GetItemInPosition(cell);
+            item && item->GetComponent<Repairable>())
             continue;
         DesignModeSlotUI* marker = Instantiate(slotWorldUITemplate, GridUtil::ToCenter(cell));
         marker->selectedImage->SetEnabled(false);

@@ -204,8 +204,8 @@ void CameraManager::MoveCameraToLocation(Vector3 location, float overTime, float
     }
 
     _isLocked = true;
-    _currentCameraGlide = StartRoutine(
-        LerpCameraFromPointToPoint(camera.Position(), location + offset, overTime, shouldUnlockAtEnd, std::move(onFinish)));
+    _currentCameraGlide = StartRoutine(LerpCameraFromPointToPoint(camera.Position(), location + offset, overTime,
+                                                                  shouldUnlockAtEnd, std::move(onFinish)));
 }
 
 Routine CameraManager::LerpCameraFromPointToPoint(Vector3 from, Vector3 to, float overTime, bool shouldUnlockAtEnd,

@@ -10,9 +10,9 @@
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/foundation/AppInterface.h"
-#include "game/progression/level/PlayerLevelManager.h"
-#include "game/menus/sound/SoundManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
+#include "game/progression/level/PlayerLevelManager.h"
 
 namespace {
 

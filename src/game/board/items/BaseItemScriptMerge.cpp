@@ -2,6 +2,7 @@
 
 #include "core/containers/Ranges.h"
 #include "engine/animation/tweens/Tween.h"
+#include "game/board/behaviours/Decoration.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemSelectionUIScript.h"
 #include "game/board/items/ConsumeOnMerge.h"
@@ -12,19 +13,18 @@
 #include "game/board/level/MergeBonusManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
-#include "game/foundation/AppInterface.h"
-#include "platform/Random.h"
 #include "game/economy/analytics/CustomEvents.h"
-#include "game/kitchen/cooking/ApplianceScript.h"
-#include "game/progression/celebration/CelebrationMenu.h"
-#include "game/progression/compendium/CompendiumManager.h"
-#include "game/board/behaviours/Decoration.h"
-#include "game/progression/level/PlayerLevelManager.h"
-#include "game/progression/stats/PlayerStatsManager.h"
 #include "game/economy/wallet/Reward.h"
-#include "game/menus/sound/SoundManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
+#include "game/progression/celebration/CelebrationMenu.h"
+#include "game/progression/compendium/CompendiumManager.h"
+#include "game/progression/level/PlayerLevelManager.h"
+#include "game/progression/stats/PlayerStatsManager.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -158,8 +158,7 @@ float BaseItemScript::MergeItems(std::vector<BaseItemScript*> itemsToMerge, floa
     PlayerStatsManager& stats = *AppInterface::PlayerStatsManager;
     stats.SetMergesMade(stats.MergesMade() + 1);
     if (result)
-        CustomEvents::LogItemGained(AnalyticsSource, source, result, count,
-                                                                          stats.MergesMade());
+        CustomEvents::LogItemGained(AnalyticsSource, source, result, count, stats.MergesMade());
     return resultDelay;
 }
 

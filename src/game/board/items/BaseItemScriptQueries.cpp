@@ -10,11 +10,11 @@
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
-#include "platform/Random.h"
-#include "game/progression/compendium/CompendiumManager.h"
-#include "game/kitchen/recipes/Recipe.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
+#include "game/kitchen/recipes/Recipe.h"
+#include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/tutorial/TappyHand.h"
+#include "platform/Random.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
-#include "game/foundation/AppInterface.h"
-#include "game/foundation/util/Common.h"
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/util/Common.h"
 #include "game/menus/UIManager.h"
 
 DESCRIBE(ConsumeOnMerge)

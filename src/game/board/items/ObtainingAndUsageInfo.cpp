@@ -1,14 +1,14 @@
 #include "game/board/items/ObtainingAndUsageInfo.h"
 
-#include "core/log/Log.h"
 #include "core/containers/Ranges.h"
+#include "core/log/Log.h"
 #include "core/reflection/Describe.h"
-#include "game/board/items/DummyItem.h"
-#include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/board/behaviours/Consumable.h"
+#include "game/board/items/DummyItem.h"
+#include "game/board/land/Repairable.h"
+#include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/producers/Harvestable.h"
 #include "game/kitchen/recipes/RecipeSet.h"
-#include "game/board/land/Repairable.h"
 
 DESCRIBE(ObtainingAndUsageInfo).Field("additionalObtainingText", &ObtainingAndUsageInfo::additionalObtainingText);
 
@@ -140,8 +140,8 @@ void ObtainingAndUsageInfo::SetupObtainingAndUsageInfos(const std::vector<BaseIt
 }
 
 void ObtainingAndUsageInfo::ClearLinks() {
-    for (Items* list : {&MergeableFrom, &HarvestableFrom, &CollectableFrom, &CollectableTo, &RepairWithThis,
-                        &RepairableFrom})
+    for (Items* list :
+         {&MergeableFrom, &HarvestableFrom, &CollectableFrom, &CollectableTo, &RepairWithThis, &RepairableFrom})
         list->clear();
     CraftableFrom.clear();
     CraftableTo.clear();

@@ -1,8 +1,8 @@
 #include "game/board/land/ClusterUnlockMenu.h"
 
 #include "core/reflection/Describe.h"
-#include "game/foundation/util/TransformUtil.h"
 #include "engine/ui/widgets/Image.h"
+#include "game/foundation/util/TransformUtil.h"
 #include "game/menus/rewards/RewardItemInfoCell.h"
 
 DESCRIBE(ClusterUnlockMenu)

@@ -141,7 +141,8 @@ int UnlockArea::SpawnWalls(float delay) {
             if (Contains(_gridPoints, cell + side))
                 continue;
             const Vector3 edge = GridUtil::ToCenter(cell) + GridUtil::ToCenter(side) / 2.0f;
-            SceneObject* wall = Instantiate(wallTemplate, {edge, Maths::Euler(0, side.x != 0 ? 90 : 0, 0), wallsParent});
+            SceneObject* wall =
+                Instantiate(wallTemplate, {edge, Maths::Euler(0, side.x != 0 ? 90 : 0, 0), wallsParent});
             wall->SetActive(false);
             walls.emplace_back(wall);
         }

@@ -1,12 +1,15 @@
 #include "game/board/level/GameLevel.h"
 
-#include "core/log/Log.h"
 #include "core/containers/Ranges.h"
+#include "core/log/Log.h"
 #include "core/reflection/Describe.h"
 #include "engine/animation/TimelinePlayer.h"
 #include "engine/scene/SceneManager.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/land/AreaBlocker.h"
+#include "game/board/land/TapToClear.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/board/level/ItemTransportManager.h"
@@ -15,15 +18,12 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
 #include "game/foundation/scenes/Interstitial.h"
-#include "game/board/land/AreaBlocker.h"
-#include "platform/Platform.h"
-#include "game/board/behaviours/Consumable.h"
-#include "game/progression/conditions/MergeChainCondition.h"
 #include "game/kitchen/customers/NPCTrader.h"
-#include "game/menus/sound/SoundManager.h"
-#include "game/board/land/TapToClear.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
+#include "game/progression/conditions/MergeChainCondition.h"
+#include "platform/Platform.h"
 
 #include <algorithm>
 
@@ -139,8 +139,8 @@ void GameLevel::NotifyEnter() {
         AppInterface::ItemTransportManager->LoadItems();
 
     SetAnythingToDoDirty();
-    _ground->ItemUpdated.Subscribe(
-        this, [this](const BaseItemScript& item, GroundManager::Action) { OnItemUpdated(item); });
+    _ground->ItemUpdated.Subscribe(this,
+                                   [this](const BaseItemScript& item, GroundManager::Action) { OnItemUpdated(item); });
     Entered.Raise();
 }
 

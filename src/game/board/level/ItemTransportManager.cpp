@@ -2,6 +2,7 @@
 
 #include "core/log/Log.h"
 #include "core/reflection/Describe.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
@@ -11,7 +12,6 @@
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/foundation/AppInterface.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
-#include "game/board/behaviours/Consumable.h"
 #include "game/menus/UIManager.h"
 
 DESCRIBE_SAVED(ItemTransportManagerState).Field("storedItems", &ItemTransportManagerState::storedItems);
@@ -153,8 +153,8 @@ BaseItemScript* ItemTransportManager::SpawnItem(const std::shared_ptr<ItemData>&
 
     item->Renderer()->SetVisible(false);
     const Action show = Weak(item, [item] { item->Renderer()->SetVisible(true); });
-    AppInterface::UIManager->SpawnDoober(source->Position(), &item->Owner(), delay, IconScale, show, item->Icon(), false,
-                                         false, 0);
+    AppInterface::UIManager->SpawnDoober(source->Position(), &item->Owner(), delay, IconScale, show, item->Icon(),
+                                         false, false, 0);
     return item;
 }
 

@@ -13,17 +13,17 @@
 #include "game/board/level/MergeBonusManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/economy/analytics/CustomEvents.h"
+#include "game/economy/offers/SpecialOfferWindow.h"
+#include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/GameTime.h"
 #include "game/foundation/persistence/UniqueIDManager.h"
 #include "game/foundation/util/Common.h"
 #include "game/foundation/util/StringUtils.h"
-#include "game/economy/analytics/CustomEvents.h"
-#include "game/economy/wallet/CurrencyManager.h"
-#include "game/menus/sound/SoundManager.h"
-#include "game/economy/offers/SpecialOfferWindow.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
 
 DESCRIBE_SAVED(MergeBonusItemData)
     .Field("spawnTime", &MergeBonusItemData::spawnTime)
@@ -171,8 +171,7 @@ void MergeBonusItem::Purchase() {
     wallet.SetGemsAmount(wallet.GemsAmount() - cost);
     InternalState().isClaimable = true;
     NotifyStateChanged();
-    CustomEvents::LogCurrencySpent("MergeBonusItem", _sourceBaseItemTemplate,
-                                                                         Common::gemCurrency, cost, -1);
+    CustomEvents::LogCurrencySpent("MergeBonusItem", _sourceBaseItemTemplate, Common::gemCurrency, cost, -1);
 
     SoundManager::Play(&SoundManager::BigCelebration);
     billboard->SetActive(false);

@@ -1,10 +1,11 @@
 #include "game/board/level/WorldManager.h"
 
-#include "core/log/Log.h"
 #include "core/Exception.h"
 #include "core/containers/Ranges.h"
+#include "core/log/Log.h"
 #include "core/reflection/Describe.h"
 #include "engine/audio/AudioClip.h"
+#include "game/board/behaviours/DesignWindow.h"
 #include "game/board/camera/CameraEvent.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/BaseItemTappableUI.h"
@@ -15,11 +16,10 @@
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
-#include "game/progression/compendium/CompendiumManager.h"
-#include "game/board/behaviours/DesignWindow.h"
 #include "game/kitchen/workers/HomeBaseScript.h"
-#include "game/menus/sound/SoundManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/sound/SoundManager.h"
+#include "game/progression/compendium/CompendiumManager.h"
 
 #include <algorithm>
 

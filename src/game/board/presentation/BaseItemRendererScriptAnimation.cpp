@@ -5,8 +5,8 @@
 #include "engine/animation/curves/Ease.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Time.h"
-#include "game/board/level/GridUtil.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GridUtil.h"
 #include "game/foundation/AppInterface.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 

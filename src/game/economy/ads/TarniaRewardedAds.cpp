@@ -52,8 +52,8 @@ bool TarniaRewardedAds::IsRewardedVideoPlacementAvailable(PlacementType placemen
     const IRewardedVideos* service = Service();
     if (!service)
         return SkipsVideos();
-    return service->IsVideoReady() &&
-           (placement == PlacementType::PlacementNone || !service->IsPlacementCapped(PlacementStringForType(placement)));
+    return service->IsVideoReady() && (placement == PlacementType::PlacementNone ||
+                                       !service->IsPlacementCapped(PlacementStringForType(placement)));
 }
 
 void TarniaRewardedAds::ShowRewardedVideo(PlacementType placement) {

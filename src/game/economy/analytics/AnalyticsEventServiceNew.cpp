@@ -39,7 +39,8 @@ Json Sender() {
 
 Json NewUserForm(const std::string& country) {
     const DeviceFacts& device = Platform::Device().Facts();
-    const Json user = {{"country", country}, {"dev_name", device.name}, {"dev_ver", device.model}, {"os_version", "ios"}};
+    const Json user = {
+        {"country", country}, {"dev_name", device.name}, {"dev_ver", device.model}, {"os_version", "ios"}};
     Json form = {{"new_user_data", WriteJson(user)}};
     form.update(Sender());
     return form;
@@ -66,8 +67,8 @@ Json SessionForm() {
 /// For the statuses that are neither a success nor an error.
 std::string StatusName(int status) {
     static const std::map<int, std::string> Names = {
-        {300, "MultipleChoices"}, {301, "MovedPermanently"},  {302, "Found"},
-        {303, "SeeOther"},        {304, "NotModified"},       {305, "UseProxy"},
+        {300, "MultipleChoices"},   {301, "MovedPermanently"}, {302, "Found"},
+        {303, "SeeOther"},          {304, "NotModified"},      {305, "UseProxy"},
         {307, "TemporaryRedirect"}, {308, "PermanentRedirect"}};
     const auto found = Names.find(status);
     return found == Names.end() ? ToText(status) : found->second;
@@ -141,7 +142,8 @@ Task<> AnalyticsEventServiceNew::LogCustomEventAsync(CustomEvent customEvent, Ca
     const std::string& type = customEvent.customEventType;
     const int status = outcome.response.status;
     if (outcome.error)
-        Log::Error("Error while sending custom event of type '{0}'.\n\n{1}\n\n{2}", type, WriteJson(form), *outcome.error);
+        Log::Error("Error while sending custom event of type '{0}'.\n\n{1}\n\n{2}", type, WriteJson(form),
+                   *outcome.error);
     else if (outcome.response.IsSuccess())
         Log::Info("Sending custom event of type '{0}' succeeded.\n\n{1}", type, WriteJson(form));
     else

@@ -57,6 +57,7 @@ bool CollectorProtocol::IsError(const HttpResponse& response) {
 std::string CollectorProtocol::BodyAsAscii(const HttpResponse& response) {
     constexpr unsigned char LastAscii = 0x7F;
     std::string text = response.body;
-    std::ranges::replace_if(text, [](unsigned char byte) { return byte > LastAscii; }, '?');
+    std::ranges::replace_if(
+        text, [](unsigned char byte) { return byte > LastAscii; }, '?');
     return text;
 }

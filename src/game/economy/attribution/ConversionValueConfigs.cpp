@@ -15,7 +15,9 @@ void RequireAtMostMaxBuckets(int count) {
 
 } // namespace
 
-DESCRIBE(ConversionValueConfig).InNamespace("SKAdNetwork").Field("RevenueBuckets", &ConversionValueConfig::RevenueBuckets);
+DESCRIBE(ConversionValueConfig)
+    .InNamespace("SKAdNetwork")
+    .Field("RevenueBuckets", &ConversionValueConfig::RevenueBuckets);
 
 DESCRIBE(BasicConversionValueConfig)
     .InNamespace("SKAdNetwork")
@@ -35,7 +37,8 @@ void BasicConversionValueConfig::Validate(int maxRevenueBucket) const {
         throw ArgumentException(
             Format("Conversion retention window set to {0}, must be greater than 0", RetentionWindowHours));
     if (RevenueBucketCount() > maxRevenueBucket + 1)
-        throw ArgumentException(Format("Gave {0} revenue buckets, max is {1}", RevenueBucketCount(), maxRevenueBucket + 1));
+        throw ArgumentException(
+            Format("Gave {0} revenue buckets, max is {1}", RevenueBucketCount(), maxRevenueBucket + 1));
     RevenueBucket::ValidateBuckets(RevenueBuckets);
 }
 

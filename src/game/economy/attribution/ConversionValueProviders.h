@@ -35,7 +35,8 @@ public:
     Event<int> SentConversionEvent;
 };
 
-/// Low values say how long a player who has spent nothing has stayed; higher ones, when and how much a player has spent.
+/// Low values say how long a player who has spent nothing has stayed; higher ones, when and how much a player has
+/// spent.
 class PrototypeConversionValueProvider : public IConversionValueProvider {
 public:
     using Persistence = IPrototypeConversionValueProviderPersistence;

@@ -5,9 +5,9 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/market/MarketWindow.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
-#include "game/economy/market/MarketWindow.h"
 #include "game/menus/UIManager.h"
 
 DESCRIBE(EnergyReadout)

@@ -8,8 +8,8 @@
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/steps/ExecutionStepQueue.h"
-#include "platform/Platform.h"
 #include "game/menus/stack/MenuManager.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void PerformanceLogger::SetupStartupMonitoring(ExecutionStepQueue& queue, bool i
     StopListeningTo(queue);
     queue.StepStateChanged.Subscribe(this, [this](const StepStateChangedEventArgs& step) {
         if (step.StepState == StepStateChangedEventArgs::State::Finished)
-            _stepExecutionTimes[step.ExecutionStep->GetType().Name()] = (step.FinishTime - step.StartTime).TotalSeconds();
+            _stepExecutionTimes[step.ExecutionStep->GetType().Name()] =
+                (step.FinishTime - step.StartTime).TotalSeconds();
     });
     queue.StepQueueStateChanged.Subscribe(this, [this](const StepQueueStateChangedEventArgs& run) {
         if (run.State == ExecutionStepQueue::State::Finished)

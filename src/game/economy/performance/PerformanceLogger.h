@@ -5,7 +5,6 @@
 #include "engine/scene/Component.h"
 #include "game/economy/performance/FPSRecord.h"
 
-
 class ExecutionStepQueue;
 class IMenu;
 class MenuManager;

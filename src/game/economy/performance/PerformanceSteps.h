@@ -10,7 +10,10 @@ public:
 };
 
 /// Keeps a monitoring session open while the app is in the foreground.
-class PerformanceLoggerStep : public ExecutionStep, public IStartupStep, public IForegroundStep, public IBackgroundStep {
+class PerformanceLoggerStep : public ExecutionStep,
+                              public IStartupStep,
+                              public IForegroundStep,
+                              public IBackgroundStep {
 public:
     void StartupExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
     void ResumeExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;

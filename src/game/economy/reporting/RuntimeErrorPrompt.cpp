@@ -89,7 +89,9 @@ void RuntimeErrorPrompt::DrawButtons(Gui& gui, const Rect& row) {
     GuiStyle style = Centred();
     style.padding = {0, style.fontSize};
     const float third = row.width / 3;
-    const auto slot = [&](float index) { return Rect{row.x + index * third, row.y, third, row.height}.Expanded(-ButtonGap); };
+    const auto slot = [&](float index) {
+        return Rect{row.x + index * third, row.y, third, row.height}.Expanded(-ButtonGap);
+    };
 
     if (gui.Button(slot(0), "Dismiss", style))
         Dismiss(1);

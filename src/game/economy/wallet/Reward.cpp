@@ -2,6 +2,7 @@
 
 #include "core/reflection/Describe.h"
 #include "engine/render/Sprite.h"
+#include "game/board/behaviours/Decoration.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
@@ -11,11 +12,10 @@
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/Common.h"
-#include "game/progression/compendium/CompendiumManager.h"
-#include "game/board/behaviours/Decoration.h"
 #include "game/kitchen/pantry/Storable.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/UIManager.h"
+#include "game/progression/compendium/CompendiumManager.h"
 
 namespace {
 
@@ -124,8 +124,8 @@ void Reward::LogGranted(const std::string& source, const BaseItemScript* fromIte
         if (amount > 0)
             CustomEvents::LogCurrencyGained(source, nullptr, currency, amount);
     }
-    ForEachItem(*this,
-                [&](BaseItemScript& item, int amount) { CustomEvents::LogItemGained(source, fromItem, &item, amount); });
+    ForEachItem(
+        *this, [&](BaseItemScript& item, int amount) { CustomEvents::LogItemGained(source, fromItem, &item, amount); });
 }
 
 void Reward::SpawnItem(BaseItemScript& item, int amount, Vector3 position, bool fromUI) {

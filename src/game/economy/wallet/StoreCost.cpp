@@ -7,11 +7,11 @@
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/purchases/IAPManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/Common.h"
 #include "game/foundation/util/StringUtils.h"
-#include "game/economy/purchases/IAPManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/UIManager.h"
 

@@ -123,10 +123,12 @@ void DailyOrderMenu::OnUpdate() {
 
 void DailyOrderMenu::DailyOrderRecipe_OrderCompleted(DailyOrderRecipe& row, DailyOrder& order) {
     _board->CompleteOrder(order);
-    const Ref<BaseItemScript> bonus = _board->CompletedOrderCount() == CountOf(_board->CurrentOrders()) ? _board->SpawnReward() : nullptr;
+    const Ref<BaseItemScript> bonus =
+        _board->CompletedOrderCount() == CountOf(_board->CurrentOrders()) ? _board->SpawnReward() : nullptr;
     const Image& icon = *row.itemQuantityView->image;
     AppInterface::UIManager->SpawnDoober(icon.Owner().Position(), &progressPanel->Owner(), 0, IconScale,
-        Weak(this, [this, bonus] { FinalizeCompleteOrder(bonus); }), icon.sprite, /*fromUI=*/true);
+                                         Weak(this, [this, bonus] { FinalizeCompleteOrder(bonus); }), icon.sprite,
+                                         /*fromUI=*/true);
 }
 
 void DailyOrderMenu::FinalizeCompleteOrder(const Ref<BaseItemScript>& bonus) {
@@ -136,5 +138,6 @@ void DailyOrderMenu::FinalizeCompleteOrder(const Ref<BaseItemScript>& bonus) {
     BaseItemRendererScript* view = bonus->Renderer();
     view->SetVisible(false);
     AppInterface::UIManager->SpawnDoober(bonusRewardImage->Owner().Position(), &bonus->Owner(), 0, IconScale,
-        Weak(view, [view] { view->SetVisible(true); }), bonus->Icon(), /*fromUI=*/true, /*toUI=*/false);
+                                         Weak(view, [view] { view->SetVisible(true); }), bonus->Icon(), /*fromUI=*/true,
+                                         /*toUI=*/false);
 }

@@ -48,7 +48,8 @@ namespace {
 enum class Drawback { None, AlreadyDealt, Undiscovered, AbovePlayerLevel, NoAppliance };
 
 Drawback DealtOrNone(const BaseItemScript& item, const DailyOrders& deal) {
-    const bool dealt = std::ranges::any_of(deal, [&](const auto& order) { return order->itemUniqueId == item.uniqueId; });
+    const bool dealt =
+        std::ranges::any_of(deal, [&](const auto& order) { return order->itemUniqueId == item.uniqueId; });
     return dealt ? Drawback::AlreadyDealt : Drawback::None;
 }
 
@@ -63,7 +64,8 @@ Drawback DrawbackOf(const Recipe& recipe, const DailyOrders& deal) {
         return Drawback::NoAppliance;
     if (AppInterface::PlayerLevelManager->CurrentLevel() < recipe.requiredLevel)
         return Drawback::AbovePlayerLevel;
-    return std::ranges::all_of(recipe.ingredients, CanBeMergedTo) ? DealtOrNone(*recipe.yields.at(0), deal) : Drawback::Undiscovered;
+    return std::ranges::all_of(recipe.ingredients, CanBeMergedTo) ? DealtOrNone(*recipe.yields.at(0), deal)
+                                                                  : Drawback::Undiscovered;
 }
 
 } // namespace
@@ -97,7 +99,8 @@ void DailyOrderScript::OnUpdate() {
     if (!orderReadyEffect)
         return;
     orderReadyEffect->SetEnabled(std::ranges::any_of(CurrentOrders(), [](const auto& order) {
-        return !order->isComplete && AppInterface::StoredItemManager->GetCountOfItem(order->itemUniqueId) >= order->requiredQuantity;
+        return !order->isComplete &&
+               AppInterface::StoredItemManager->GetCountOfItem(order->itemUniqueId) >= order->requiredQuantity;
     }));
 }
 
@@ -117,7 +120,8 @@ DateTime DailyOrderScript::GetNextResetTime() const {
 DailyOrders DailyOrderScript::GetNewOrders() const {
     DailyOrders deal;
     for (int slot = 0; slot < maxOrders; ++slot) {
-        if (auto order = slot < nonIngredientOrderCount ? GetRandomNonIngredientDailyOrder(deal) : GetRandomIngredientDailyOrder(deal))
+        if (auto order = slot < nonIngredientOrderCount ? GetRandomNonIngredientDailyOrder(deal)
+                                                        : GetRandomIngredientDailyOrder(deal))
             deal.push_back(std::move(order));
     }
     return deal;
@@ -137,7 +141,8 @@ std::shared_ptr<DailyOrder> DailyOrderScript::GetRandomNonIngredientDailyOrder(c
 std::shared_ptr<DailyOrder> DailyOrderScript::GetRandomIngredientDailyOrder(const DailyOrders& currentOrders) const {
     RankedPick<DailyOrderParams, Drawback> pick;
     for (const DailyOrderParams& order : randomIngredientOrders)
-        pick.Offer(order, order.item->IsDiscovered() ? DealtOrNone(*order.item, currentOrders) : Drawback::Undiscovered, order.item->uniqueId);
+        pick.Offer(order, order.item->IsDiscovered() ? DealtOrNone(*order.item, currentOrders) : Drawback::Undiscovered,
+                   order.item->uniqueId);
     return pick.Best() ? ParamsToOrder(*pick.Best()) : nullptr;
 }
 
@@ -150,7 +155,8 @@ BaseItemScript* DailyOrderScript::SpawnReward() {
     if (std::exchange(_spawnedRewardForCurrentOrders, true))
         return nullptr;
     const GameLevel& level = *BaseItem()->Level();
-    if (const auto cell = level.Ground()->GetRandomFreeGridPointForItem(rewardItem->gridSize, rewardItem->placeableGroundTypes))
+    if (const auto cell =
+            level.Ground()->GetRandomFreeGridPointForItem(rewardItem->gridSize, rewardItem->placeableGroundTypes))
         return level.World()->AddItem(rewardItem->uniqueId, cell);
     level.overflowBubble->AddItemWithDoober(ItemData::Create(rewardItem->uniqueId), Owner().Position());
     return nullptr;

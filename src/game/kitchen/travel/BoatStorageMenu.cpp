@@ -23,5 +23,6 @@ void BoatStorageMenu::OnCreated() {
             ++counts[item->uniqueId];
     }
     for (const auto& [id, count] : counts)
-        Instantiate(itemViewPrefab, itemGrid)->Populate(ItemFactory::GetPrefabBaseItem(id), count, {.showQtyOne = true});
+        Instantiate(itemViewPrefab, itemGrid)
+            ->Populate(ItemFactory::GetPrefabBaseItem(id), count, {.showQtyOne = true});
 }

@@ -52,7 +52,8 @@ NoticeKind KindOf(const QueuedNotification& notification) {
 const QueuedNotification* MostPressing(int levelId) {
     const QueuedNotification* best = nullptr;
     for (const auto& notification : AppInterface::NotificationManager->QueuedNotifications()) {
-        const bool waits = notification->targetLevel == levelId && notification->hasShownPopup && notification->RequirementsMet();
+        const bool waits =
+            notification->targetLevel == levelId && notification->hasShownPopup && notification->RequirementsMet();
         if (waits && (!best || KindOf(*notification) < KindOf(*best)))
             best = notification.get();
     }

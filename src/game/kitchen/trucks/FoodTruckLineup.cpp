@@ -68,6 +68,7 @@ bool FoodTruckLineup::LineUp(const std::shared_ptr<ItemData>& record) const {
     const Ref<BaseItemScript> truck = level.World()->AddItem(record, /*addToMergedex=*/true);
     const float angle = Ref(level.Ground()->GetOwningArea(*cell))->itemRotation;
     truck->Renderer()->SetModelRotation(angle);
-    truck->Renderer()->LerpViewFromPointOverTime(truck->GetPosition() - Maths::Euler(0, angle, 0) * ForwardAxis * lineupMoveDistance, DriveInSeconds);
+    truck->Renderer()->LerpViewFromPointOverTime(
+        truck->GetPosition() - Maths::Euler(0, angle, 0) * ForwardAxis * lineupMoveDistance, DriveInSeconds);
     return true;
 }

@@ -38,7 +38,8 @@ const ApplianceScript* FindRepairedTruck(const GameLevel& level) {
         const auto* appliance = repaired ? repaired->GetComponent<ApplianceScript>() : nullptr;
         if (!appliance || !appliance->isFoodTruck)
             continue;
-        const std::vector<BaseItemScript*> placed = level.World()->GetItemsWithId(repaired->uniqueId, /*onlyReachable=*/true);
+        const std::vector<BaseItemScript*> placed =
+            level.World()->GetItemsWithId(repaired->uniqueId, /*onlyReachable=*/true);
         return placed.empty() ? nullptr : placed.front()->GetComponent<ApplianceScript>();
     }
     return nullptr;
@@ -62,7 +63,10 @@ void TruckUnlockSequence::Play() {
 }
 
 void TruckUnlockSequence::GrantRewards(const ApplianceScript& truck) {
-    Rewards = {{.expAmount = truck.expReward}, {.energyAmount = truck.energyReward}, {.goldAmount = truck.goldReward}, {.gemsAmount = truck.gemReward}};
+    Rewards = {{.expAmount = truck.expReward},
+               {.energyAmount = truck.energyReward},
+               {.goldAmount = truck.goldReward},
+               {.gemsAmount = truck.gemReward}};
     std::erase_if(Rewards, [](const Reward& reward) { return reward.Quantity() <= 0; });
     AppInterface::PlayerLevelManager->GainExp(truck.expReward);
     AppInterface::EnergyManager->AddEnergy(truck.energyReward);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/economy/wallet/Reward.h"
 #include "engine/scene/ActionList.h"
+#include "game/economy/wallet/Reward.h"
 #include "game/foundation/binding/GenericView.h"
 
 class ApplianceScript;

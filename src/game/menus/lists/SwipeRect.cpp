@@ -19,7 +19,8 @@ constexpr float RubberStiffness = 0.55f;
 constexpr float SpeedTracking = 10;
 
 float RubberDelta(float overStretching, float viewSize) {
-    return (1 - 1 / (std::abs(overStretching) * RubberStiffness / viewSize + 1)) * viewSize * Maths::Sign(overStretching);
+    return (1 - 1 / (std::abs(overStretching) * RubberStiffness / viewSize + 1)) * viewSize *
+           Maths::Sign(overStretching);
 }
 
 } // namespace

@@ -30,8 +30,8 @@ void ShowCelebration::Activate() {
                         .itemAmounts = rewardItemCounds};
     logged.LogGranted("ShowCelebration_" + Owner().Name(), nullptr);
 
-    const Ref<CelebrationMenu> menu = AppInterface::UIManager->ShowCelebrationMenu(text, icon, level, energy, gems, coins,
-                                                                                   exp, rewardItems, rewardItemCounds);
+    const Ref<CelebrationMenu> menu = AppInterface::UIManager->ShowCelebrationMenu(
+        text, icon, level, energy, gems, coins, exp, rewardItems, rewardItemCounds);
     if (!mergeChainBase)
         return;
     if (CompendiumMergeChain* chain = AppInterface::CompendiumManager->FindChainWithRoot(mergeChainBase->uniqueId))

@@ -25,7 +25,8 @@ std::string DailyLogInProgressUI::FormatCountdown(int seconds) {
 
 void DailyLogInProgressUI::OnUpdate() {
     const DailyLogInManager& daily = *AppInterface::DailyLogInManager;
-    const int remaining = Maths::TruncateToInt(daily.GetCollectionIntervalSeconds() - daily.GetSecondsSinceCollection());
+    const int remaining =
+        Maths::TruncateToInt(daily.GetCollectionIntervalSeconds() - daily.GetSecondsSinceCollection());
     timerLabelText->text = remaining > 0 ? "Daily Chest in:" : "Ready to";
     timerText->text = remaining > 0 ? FormatCountdown(remaining) : "Collect!";
 }

@@ -81,7 +81,8 @@ float CookItemCondition::ProgressBar() const {
 std::string CookItemCondition::DefaultDescription() const {
     const std::string what =
         requiredItem ? Format("{0}x{1}", TagOf(requiredItem), requiredAmount) : Format("{0} items", requiredAmount);
-    return requiredAppliance ? Format("Make {0} using {1}.", what, TagOf(requiredAppliance)) : Format("Make {0}.", what);
+    return requiredAppliance ? Format("Make {0} using {1}.", what, TagOf(requiredAppliance))
+                             : Format("Make {0}.", what);
 }
 
 Sprite* CookItemCondition::DefaultIcon() const {

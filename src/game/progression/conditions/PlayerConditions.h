@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/progression/stats/StatRef.h"
 #include "game/progression/conditions/TutorialCondition.h"
+#include "game/progression/stats/StatRef.h"
 
 // Conditions that are true while the player is somewhere, or has come so far. Ranges include both ends.
 

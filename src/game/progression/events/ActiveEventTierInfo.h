@@ -24,7 +24,8 @@ private:
 /// One prize tier of the current event, for the views.
 class ActiveEventTierInfo : public ObservableObjectBase {
 public:
-    ActiveEventTierInfo(int tierIndex, EventProgression::Stage stage) : _tierIndex(tierIndex), _stage(std::move(stage)) {}
+    ActiveEventTierInfo(int tierIndex, EventProgression::Stage stage)
+        : _tierIndex(tierIndex), _stage(std::move(stage)) {}
     ActiveEventTierInfo(const ActiveEventTierInfo&) = delete;
 
     int TierIndex() const { return _tierIndex; }

@@ -34,7 +34,8 @@ void QuestDetailsWindow::Populate(Quest& viewedQuest, bool populateOthers) {
     _viewedQuest = viewedQuest;
     _viewedQuestView = nullptr;
 
-    std::vector<Quest*> quests = populateOthers ? AppInterface::QuestManager->VisibleQuests() : std::vector{&viewedQuest};
+    std::vector<Quest*> quests =
+        populateOthers ? AppInterface::QuestManager->VisibleQuests() : std::vector{&viewedQuest};
     std::ranges::stable_sort(quests, std::greater(), &Quest::uiPriority);
     const int count = static_cast<int>(quests.size());
     RectTransform::Of(*questViewParent).SetAnchorMax({count, 1});
@@ -63,7 +64,8 @@ void QuestDetailsWindow::AnnounceAsNew() {
 
     Closing.Subscribe(title.Get(), [title, icon = _viewedQuest->icon] {
         UIManager& ui = *AppInterface::UIManager;
-        ui.SpawnDoober(title->Owner().Position(), ui.ActiveGameOverlayHudMenu()->questButton, 0, FlyingIconScale, {}, icon, true, true);
+        ui.SpawnDoober(title->Owner().Position(), ui.ActiveGameOverlayHudMenu()->questButton, 0, FlyingIconScale, {},
+                       icon, true, true);
     });
 }
 

@@ -106,8 +106,7 @@ bool TutorialStep::CheckConditions() {
         if (Time::Now() > _enterStartTime + initialDelay)
             Enter();
         return false;
-    case Phase::Entered:
-        break;
+    case Phase::Entered: break;
     }
 
     if (!CanExit())
