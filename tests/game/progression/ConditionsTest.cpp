@@ -11,6 +11,8 @@
 #include "game/economy/market/MarketWindow.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/economy/wallet/PurchasablePack.h"
+#include "game/foundation/scenes/LevelUnlockManager.h"
+#include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/util/ObjectUniqueName.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
@@ -331,4 +333,17 @@ TEST_F(ConditionsTest, FindClosesWindowsAndMovesTheCameraUnlessItIsMet) {
     unmet.FindAction();
     EXPECT_FALSE(AppInterface::UIManager->AnyNonOverlayWindowOpen());
     EXPECT_FALSE(CameraManager::instance->CurrentCameraGlide().IsDone());
+}
+
+TEST_F(ConditionsTest, FindLeadsToTheTravelMapOnlyOnceTheOtherLevelIsOpen) {
+    TutorialCondition& abroad = Make(R"("HaveItemCondition": { "itemId": 9001, "levelToGoTo": "Levels/Cove" })");
+    EXPECT_FALSE(abroad.ShouldShowFindButton());
+
+    AppInterface::LevelUnlockManager->UnlockLevel(Content::Load<SceneManifestEntry>("Levels/Cove"));
+    EXPECT_TRUE(abroad.ShouldShowFindButton());
+    AppInterface::UIManager->ShowQuestListWindow();
+    abroad.FindAction();
+    player.RunFrames();
+    Drive("expect no window QuestListWindow");
+    Drive("expect window ExpeditionWindow");
 }
