@@ -5,7 +5,10 @@
 #include "engine/ui/widgets/Button.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/menus/dialogs/QuestionWindow.h"
+#include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
+#include "game/menus/stack/BlockingMenus.h"
 #include "game/menus/rewards/DooberFlights.h"
 #include "support/game/GameTest.h"
 
@@ -60,6 +63,28 @@ TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
     AppInterface::CurrencyManager->AddGold(1);
     Drive("wait 0.1");
     EXPECT_TRUE(badge.interactButton->interactable);
+}
+
+TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
+    const SceneObject& dark = *Windows().darkenedBackground;
+    const CanvasGroup& blocker =
+        Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
+    EXPECT_FALSE(dark.IsActiveSelf());
+    EXPECT_FALSE(blocker.blocksRaycasts);
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    const Ref<QuestionWindow> question = Windows().ShowQuestionWindow("Sure?", "Really?", {});
+    EXPECT_TRUE(dark.IsActiveSelf());
+    EXPECT_TRUE(blocker.blocksRaycasts);
+
+    // Without actions either button only closes the window.
+    question->noButton->Click();
+    EXPECT_FALSE(Windows().IsMenuTypeShown(typeid(QuestionWindow)));
+    EXPECT_TRUE(dark.IsActiveSelf());
+
+    settings->CloseMenu();
+    EXPECT_FALSE(dark.IsActiveSelf());
+    EXPECT_FALSE(blocker.blocksRaycasts);
 }
 
 } // namespace
