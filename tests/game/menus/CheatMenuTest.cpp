@@ -6,6 +6,7 @@
 #include "game/menus/debug/DebugLists.h"
 #include "game/menus/debug/DebugMenu.h"
 #include "game/menus/debug/DebugMenuScript.h"
+#include "game/progression/level/PlayerLevelManager.h"
 #include "support/game/GameTest.h"
 
 #include <algorithm>
@@ -72,6 +73,14 @@ wait 0.5
 expect no window RewardSelectionPopup)");
     EXPECT_EQ(AppInterface::EnergyManager->CurrentEnergy(), energy);
     EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), gems);
+}
+
+// At the first level there is no level before it: the window offers the first level's energy.
+TEST_F(CheatMenuTest, LevelUpAtTheFirstLevelShowsTheFirstLevelsGrants) {
+    ASSERT_EQ(AppInterface::PlayerLevelManager->CurrentLevel(), 1);
+    const int energy = AppInterface::PlayerLevelManager->levelEnergyReward.front();
+    Drive("tap \"DEV\"\ntap \"UI\"\ntap \"Level Up\"\nwait 1\nexpect window CelebrationWindow\nexpect text \"+" +
+          std::to_string(energy) + "\"");
 }
 
 } // namespace
