@@ -109,4 +109,17 @@ TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {
     EXPECT_TRUE(badge.completeBadgeObject->IsActiveSelf());
 }
 
+TEST_F(UIManagerTest, AMissingItemIsLookedUpInACompendiumThatTheBackKeyCloses) {
+    Windows().ShowMissingItemWindow(Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour"));
+    Drive(R"(wait 0.5
+tap "Show me"
+wait 0.5
+expect no window MissingItemWindow
+expect window CompendiumWindow
+expect text "How to get it"
+back
+wait 0.5
+expect no window CompendiumWindow)");
+}
+
 } // namespace
