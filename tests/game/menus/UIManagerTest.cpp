@@ -4,15 +4,15 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "game/economy/wallet/CurrencyManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
-#include "game/menus/stack/BlockingMenus.h"
 #include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/stack/BlockingMenus.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -70,8 +70,7 @@ TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
 
 TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
     const SceneObject& dark = *Windows().darkenedBackground;
-    const CanvasGroup& blocker =
-        Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
+    const CanvasGroup& blocker = Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
     EXPECT_FALSE(dark.IsActiveSelf());
     EXPECT_FALSE(blocker.blocksRaycasts);
 
