@@ -1,6 +1,7 @@
 #include "game/online/runtime/auth/VarkaCredentials.h"
 
 #include "core/Exception.h"
+#include "game/online/runtime/util/Hashing.h"
 
 namespace Varka {
 
@@ -10,6 +11,10 @@ ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string se
         throw ArgumentNullException("accessKey");
     if (_secretKey.empty())
         throw ArgumentNullException("secretKey");
+}
+
+int32_t ImmutableCredentials::GetHashCode() const {
+    return Hashing::Hash(_accessKey, _secretKey, _token);
 }
 
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {
