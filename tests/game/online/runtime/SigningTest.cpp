@@ -3,8 +3,11 @@
 #include "core/crypto/Encoding.h"
 
 #include "game/online/runtime/auth/Varka4Signer.h"
+#include "game/online/runtime/auth/VarkaCredentials.h"
+#include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/diagnostics/RequestMetrics.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/transform/JsonOperation.h"
 
 using namespace Varka;
 using testing::HasSubstr;
@@ -147,6 +150,62 @@ TEST_F(SigningTest, APreSignedUrlCarriesItsSignatureInTheQuery) {
         EXPECT_EQ(error.Message(),
                   "PreSignedUrl signature computation is not supported by this method; use SignRequest instead.");
     }
+}
+
+/// Temporary keys, which travel with their session token.
+class SessionKeys : public VarkaCredentials {
+public:
+    std::optional<ImmutableCredentials> GetCredentials() override {
+        return ImmutableCredentials("AKID", "SECRETKEY", "tok");
+    }
+};
+
+struct UserIDService {
+    using Error = VarkaUserIDException;
+    static constexpr const char* Name = "Varka.UserID";
+    static constexpr const char* Version = "2020-10-10";
+};
+
+/// The user-id service's log-in, from a client that signs its requests.
+class SignedClient : public VarkaServiceClient {
+public:
+    explicit SignedClient(const ClientConfig& config)
+        : VarkaServiceClient("SignedClient", config, std::make_shared<Varka4Signer>(),
+                             std::make_shared<SessionKeys>()) {}
+
+    LoginResponse Login(const LoginRequest& request) const { return Invoke<LoginResponse>(request, LoginOperation); }
+
+private:
+    static inline const JsonOperation<UserIDService, LoginRequest, LoginResponse> LoginOperation{"/signed/login"};
+};
+
+TEST_F(SigningTest, AClientWithTheSignerSignsEachRequestAndLogsNoToken) {
+    std::vector<std::string> lines;
+    VarkaConfigs.loggingConfig = {.logTo = SystemDiagnostics, .logMetrics = true};
+    Logger::AddTraceListener("SignedClient",
+                             {"test", [&](LogLevel, const std::string& line) { lines.push_back(line); }});
+
+    server.Mount("POST", "/signed/login", [](const ServedRequest&) { return HttpResponse{200, {}, "{}"}; });
+    VarkaUserIDConfig signedConfig = Config();
+    SignedClient(signedConfig).Login(LoginAs("device-digest"));
+    Logger::RemoveTraceListener("SignedClient", "test");
+
+    const std::vector<ServedRequest> requests = server.Requests("/signed/login");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].Header("Authorization"),
+                testing::MatchesRegex("Varka4-HMAC-SHA256 Credential=AKID/20240501/na-east-1/userid/varka4_request, "
+                                      "SignedHeaders=content-type;host;user-agent;x-varka-api-version;"
+                                      "x-varka-content-sha256;x-varka-date;"
+                                      "x-varka-security-token, Signature=[0-9a-f]{64}"));
+    EXPECT_EQ(requests[0].Header("x-varka-security-token"), "tok");
+    EXPECT_EQ(requests[0].Header("X-Varka-Date"), "20240501T120000Z");
+
+    const auto metricsLine =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Request metrics: "); });
+    ASSERT_NE(metricsLine, lines.end());
+    EXPECT_THAT(*metricsLine, HasSubstr("x-varka-security-token:***"));
+    EXPECT_THAT(*metricsLine, Not(HasSubstr("tok\n")));
+    EXPECT_THAT(*metricsLine, Not(HasSubstr(":tok")));
 }
 
 TEST_F(SigningTest, QueryTextsAreCanonicalisedByName) {
