@@ -1,5 +1,6 @@
 #include "game/online/runtime/BackendTest.h"
 
+#include "core/crypto/Crypto.h"
 #include "core/crypto/Encoding.h"
 
 #include "game/online/runtime/auth/Varka4Signer.h"
@@ -81,6 +82,8 @@ TEST_F(SigningTest, SigningAgainStartsFromTheRequestAsItWas) {
     EXPECT_EQ(request.headers.at("Content-Encoding"), "gzip, varka-chunked");
     EXPECT_EQ(request.headers.at("X-Varka-Content-SHA256"), "STREAMING-Varka4-HMAC-SHA256-PAYLOAD");
     const std::string first = request.headers.at("Authorization");
+    ASSERT_TRUE(request.varka4SignerResult);
+    EXPECT_THAT(first, testing::EndsWith("Signature=" + request.varka4SignerResult->Signature()));
 
     platform.clock.AdvanceSeconds(1);
     signer.Sign(request, config, metrics, "AKID", "SECRETKEY");
@@ -206,6 +209,34 @@ TEST_F(SigningTest, AClientWithTheSignerSignsEachRequestAndLogsNoToken) {
     EXPECT_THAT(*metricsLine, HasSubstr("x-varka-security-token:***"));
     EXPECT_THAT(*metricsLine, Not(HasSubstr("tok\n")));
     EXPECT_THAT(*metricsLine, Not(HasSubstr(":tok")));
+}
+
+TEST_F(SigningTest, AChunkedUploadChainsItsChunkSignaturesFromTheHeaders) {
+    server.Mount("POST", "/signed/login", [](const ServedRequest&) { return HttpResponse{200, {}, "{}"}; });
+    SignedClient client(Config());
+    client.Events().beforeRequest.Add([](DefaultRequest& request) {
+        request.content.reset();
+        request.SetContentStream(std::make_shared<MemoryStream>("hello world"));
+        request.useChunkEncoding = true;
+        request.headers["Content-Length"] = "11";
+    });
+    client.Login(LoginAs("device-digest"));
+
+    const ServedRequest sent = server.Requests("/signed/login").at(0);
+    EXPECT_EQ(sent.Header("X-Varka-Decoded-Content-Length"), "11");
+    EXPECT_EQ(sent.Header("Content-Length"), "183");
+    ASSERT_EQ(sent.body.size(), 183u);
+    const std::string headerSignature = sent.Header("Authorization").substr(sent.Header("Authorization").size() - 64);
+
+    // The signing key of 20240501/na-east-1/userid under "SECRETKEY", and the SHA-256 of "hello world", from Python.
+    const std::string signingKey =
+        Encoding::FromHex("4522b9d8e448b8acdd2170d22a6e328d7fff81f153ad77027ef444f5bd0d89db");
+    const std::string stringToSign = "Varka4-HMAC-SHA256-PAYLOAD\n20240501T120000Z\n"
+                                     "20240501/na-east-1/userid/varka4_request\n" +
+                                     headerSignature + "\n" + std::string(Varka4Signer::EmptyBodySha256) +
+                                     "\nb94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9";
+    const std::string firstChunk = Encoding::ToHex(Crypto::Hmac(Crypto::Algorithm::Sha256, signingKey, stringToSign));
+    EXPECT_THAT(sent.body, testing::StartsWith("B;chunk-signature=" + firstChunk + "\r\nhello world\r\n0;"));
 }
 
 TEST_F(SigningTest, QueryTextsAreCanonicalisedByName) {
