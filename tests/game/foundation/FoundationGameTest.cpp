@@ -11,8 +11,10 @@
 #include "game/foundation/scenes/SceneEnteringMenu.h"
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
+#include "game/foundation/startup/StartupSteps.h"
 #include "game/foundation/steps/ExecutionStepQueue.h"
 #include "game/foundation/steps/LifeCycleManager.h"
+#include "game/foundation/steps/StepGraph.h"
 #include "game/foundation/steps/StepRunners.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "support/game/GameTest.h"
@@ -126,6 +128,30 @@ TEST_F(FoundationGameTest, FullStorageGivesOneAlertAndTheSaveIsRetried) {
     player.RunFrames();
     player.Start();
     EXPECT_GT(AppInterface::UniqueIDManager->GetUniqueID(), id);
+}
+
+TEST_F(FoundationGameTest, TheLoadingScreenClosesAfterEveryOtherStartUpStep) {
+    player.Start();
+    StepGraph::Steps steps;
+    for (const Ref<ExecutionStep>& step : LifeCycleManager::Instance()->StartupStepQueue->ExecutionSteps)
+        steps.push_back(step);
+    const StepGraph::DependencyDict dependencies = StepGraph::CreateDependencyDict(steps, false);
+
+    std::set<ExecutionStep*> before;
+    const auto close =
+        std::ranges::find_if(steps, [](ExecutionStep* step) { return dynamic_cast<CloseLoadingScreenStep*>(step); });
+    ASSERT_NE(close, steps.end());
+    std::vector<ExecutionStep*> toVisit{*close};
+    while (!toVisit.empty()) {
+        ExecutionStep* step = toVisit.back();
+        toVisit.pop_back();
+        for (ExecutionStep* dependency : dependencies.GetOr(step))
+            if (before.insert(dependency).second)
+                toVisit.push_back(dependency);
+    }
+    for (ExecutionStep* step : steps)
+        EXPECT_TRUE(step == *close || before.contains(step))
+            << step->StepName << " may run after the loading screen closes";
 }
 
 TEST_F(FoundationGameTest, ALongWaitAsksAboutNotificationsUntilThePlayerAnswers) {
