@@ -145,9 +145,10 @@ TEST_F(FoundationGameTest, TheLoadingScreenClosesAfterEveryOtherStartUpStep) {
     while (!toVisit.empty()) {
         ExecutionStep* step = toVisit.back();
         toVisit.pop_back();
-        for (ExecutionStep* dependency : dependencies.GetOr(step))
+        for (ExecutionStep* dependency : dependencies.GetOr(step)) {
             if (before.insert(dependency).second)
                 toVisit.push_back(dependency);
+        }
     }
     for (ExecutionStep* step : steps)
         EXPECT_TRUE(step == *close || before.contains(step))
