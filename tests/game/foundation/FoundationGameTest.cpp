@@ -1,3 +1,4 @@
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiProbe.h"
@@ -45,7 +46,8 @@ protected:
     void TravelTo(int levelID) {
         Transitions().GoToGameLevel(SceneManifest::Instance()->Find(levelID), true);
         EXPECT_TRUE(ShowsLoadingScreen());
-        EXPECT_TRUE(player.RunUntil([] { return !ShowsLoadingScreen(); }, 20));
+        // A level with an intro closes the loading screen a frame before it is entered.
+        EXPECT_TRUE(player.RunUntil([] { return !ShowsLoadingScreen() && !Transitions().IsTransitioning(); }, 20));
     }
 
     static void CookFor(double seconds) {
@@ -76,6 +78,18 @@ TEST_F(FoundationGameTest, ARestartReturnsToTheLevelLastEntered) {
     EXPECT_EQ(GameLevel::Current()->unlockId, CoveID);
     TravelTo(0);
     EXPECT_EQ(GameLevel::Current()->unlockId, 0);
+}
+
+TEST_F(FoundationGameTest, OnlyAnArrivalWithTheCutSceneIsGreetedByTheLevelsIntro) {
+    player.Start();
+    const auto introPlays = [] { return GameLevel::Current()->introCutscene->IsPlaying(); };
+    EXPECT_FALSE(introPlays());
+
+    TravelTo(CoveID);
+    TravelTo(0);
+    EXPECT_TRUE(introPlays());
+    player.Restart();
+    EXPECT_FALSE(introPlays());
 }
 
 TEST_F(FoundationGameTest, AFaultySceneDoesNotEndAllTravel) {
