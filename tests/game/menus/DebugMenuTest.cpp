@@ -1,7 +1,7 @@
+#include "game/menus/debug/DebugMenu.h"
 #include "engine/content/Content.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
-#include "game/menus/debug/DebugMenu.h"
 #include "game/menus/debug/DebugMenuItemList.h"
 #include "game/menus/debug/DebugMenuTree.h"
 #include "support/engine/EngineTest.h"
@@ -92,8 +92,8 @@ TEST_F(DebugMenuTest, ThePickerFindsAnItemByItsIdOrByPartOfEitherName) {
     // Flour is item 103.
     const BaseItemScript& flour = Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour");
     const std::tuple<std::string, int, bool> searches[] = {
-        {"", -1, true}, {"103", 103, true}, {"10", 10, false}, {"03", 3, false}, {"flo", -1, true}, {"ur", -1, true},
-        {"dough", -1, false},
+        {"", -1, true},    {"103", 103, true}, {"10", 10, false},    {"03", 3, false},
+        {"flo", -1, true}, {"ur", -1, true},   {"dough", -1, false},
     };
     for (const auto& [search, id, found] : searches)
         EXPECT_EQ(DebugMenuItemList::SearchMatch(search, id, flour), found) << search;

@@ -4,15 +4,15 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
-#include "game/economy/wallet/CurrencyManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
-#include "game/menus/stack/BlockingMenus.h"
 #include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/stack/BlockingMenus.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -70,8 +70,7 @@ TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
 
 TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
     const SceneObject& dark = *Windows().darkenedBackground;
-    const CanvasGroup& blocker =
-        Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
+    const CanvasGroup& blocker = Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
     EXPECT_FALSE(dark.IsActiveSelf());
     EXPECT_FALSE(blocker.blocksRaycasts);
 
@@ -107,6 +106,19 @@ TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {
     EXPECT_EQ(badge.itemText->GetText(), "<color=#47b200>3</color>/3");
     EXPECT_TRUE(badge.interactButton->interactable);
     EXPECT_TRUE(badge.completeBadgeObject->IsActiveSelf());
+}
+
+TEST_F(UIManagerTest, AMissingItemIsLookedUpInACompendiumThatTheBackKeyCloses) {
+    Windows().ShowMissingItemWindow(Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour"));
+    Drive(R"(wait 0.5
+tap "Show me"
+wait 0.5
+expect no window MissingItemWindow
+expect window CompendiumWindow
+expect text "How to get it"
+back
+wait 0.5
+expect no window CompendiumWindow)");
 }
 
 } // namespace
