@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/board/BoardTest.h"
+#include "game/board/camera/StartingCameraLocation.h"
 #include "game/board/level/MergeBonusManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/menus/UIManager.h"
@@ -124,6 +125,18 @@ TEST_F(BoardCamera, ZoomStopsAtItsLimitsAndIsRemembered) {
     player.RunFrames(2);
     player.Restart();
     EXPECT_NEAR(Eye().y, Manager().maxZoomY, 0.01f);
+}
+
+TEST_F(BoardCamera, AViewThatNeverMeetsTheGroundIsNotTakenForAZoom) {
+    const auto& start = *Level().GetComponentInChildren<StartingCameraLocation>();
+    SceneObject& eye = Manager().movableCamera->Owner();
+    const Vector3 angles = eye.EulerAngles();
+    const float remembered = start.SharedState()->currentZoomLevel;
+    for (const float pitch : {0.0f, -30.0f}) {
+        eye.SetEulerAngles({pitch, angles.y, angles.z});
+        player.RunFrames(2);
+        EXPECT_EQ(start.SharedState()->currentZoomLevel, remembered) << "pitch " << pitch;
+    }
 }
 
 TEST_F(BoardCamera, AFingerThatComesBackDoesNotMakeTheZoomLeap) {
