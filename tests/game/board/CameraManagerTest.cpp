@@ -166,3 +166,18 @@ TEST_F(BoardCamera, AGlideLocksTheViewAndOnlyTheLastOneFinishes) {
     EXPECT_FALSE(Manager().IsLocked());
     EXPECT_LT(glm::distance(ViewCenter(), Vector3(7, 0, 2)), 0.2f);
 }
+
+TEST_F(BoardCamera, AShakeJittersWithinItsAmountAndPutsTheViewBack) {
+    const Vector3 eye = Eye();
+    Drive("call CameraManager.ShakeCamera 0.5 0.5");
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        player.RunFrames();
+        farthest = std::max(farthest, glm::distance(Eye(), eye));
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, 0.5f);
+
+    player.RunSeconds(0.3f);
+    EXPECT_EQ(Eye(), eye);
+}
