@@ -181,3 +181,18 @@ TEST_F(BoardCamera, AShakeJittersWithinItsAmountAndPutsTheViewBack) {
     player.RunSeconds(0.3f);
     EXPECT_EQ(Eye(), eye);
 }
+
+TEST_F(BoardCamera, AJumpLooksAtItsPointFromTheDistanceAskedOrFromWhereItWas) {
+    const auto distanceTo = [](Vector3 point) { return glm::distance(Eye(), point); };
+    const float before = distanceTo(ViewCenter());
+
+    Manager().MoveCameraToLocation({2, 0, 3}, 0, CameraManager::KeepZoom, false);
+    EXPECT_NEAR(distanceTo({2, 0, 3}), before, 0.001f);
+    EXPECT_LT(glm::distance(ViewCenter(), Vector3(2, 0, 3)), 0.001f);
+    EXPECT_TRUE(Manager().IsLocked());
+
+    Manager().MoveCameraToLocation({5, 0, 1}, 0, 10);
+    EXPECT_NEAR(distanceTo({5, 0, 1}), 10, 0.001f);
+    EXPECT_LT(glm::distance(ViewCenter(), Vector3(5, 0, 1)), 0.001f);
+    EXPECT_FALSE(Manager().IsLocked());
+}
