@@ -198,3 +198,39 @@ TEST_F(Grid, LandOpensOnlyWhenEveryBlockerOverItHasStopped) {
     EXPECT_FALSE(egg.GreyedOut());
     EXPECT_EQ(stopped, (std::vector<std::string>{"Small", "Large"}));
 }
+
+TEST_F(Grid, AnAreaLaysItsFloorAndOnceOpenShowsOnlyItsCheckerboard) {
+    AddContent("Test/Tile", "{}");
+    AddContent("Test/Square", "{}");
+    const auto area = [](const std::string& position, const std::string& members) {
+        return R"({ "position": )" + position + R"(, "UnlockArea": { "areaSize": [2, 2], "containedSquares": [], )" +
+               members +
+               R"("floorTileObject": "Test/Tile", "groundGridParent": "@./Floor", "gridSquareTemplate": "Test/Square",
+                   "gridObject": "@./Checks", "wallsParent": "@./Walls" },
+               "/Floor": {}, "/Checks": { "active": false }, "/Walls": {} })";
+    };
+    Start(R"("/Board": { "GroundManager": { "nodeBounds": [-2, -2, 14, 14] } }, "/Land/Island/Meadow": )" +
+          area("[-1, 0, -1]", R"("autoUnlock": true, )") + R"(, "/Land/Island/Road": )" +
+          area("[9, 0, 9]", R"("groundTypes": "Road", )"));
+    const auto areaAt = [&](const std::string& name) {
+        return Level().Owner().Find("Land/Island/" + name)->GetComponent<UnlockArea>();
+    };
+    const auto cellsUnder = [](const SceneObject& parent) {
+        Cells cells;
+        for (const SceneObject* child : parent.ChildrenView())
+            cells.push_back(GridUtil::ToGridPoint(child->Position()));
+        return cells;
+    };
+
+    const UnlockArea& meadow = *areaAt("Meadow");
+    EXPECT_EQ(meadow.state, AreaState::CLEARED);
+    EXPECT_EQ(cellsUnder(*meadow.groundGridParent), (Cells{{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}));
+    EXPECT_EQ(cellsUnder(*meadow.gridObject), (Cells{{0, -1}, {-1, 0}}));
+    EXPECT_FALSE(meadow.groundGridParent->IsActiveSelf());
+    EXPECT_FALSE(meadow.wallsParent->IsActiveSelf());
+    EXPECT_TRUE(meadow.gridObject->IsActiveSelf());
+
+    const UnlockArea& road = *areaAt("Road");
+    EXPECT_EQ(road.groundGridParent->ChildCount() + road.gridObject->ChildCount(), 0);
+    EXPECT_TRUE(Ground().IsAreaValid({10, 10}));
+}
