@@ -2,8 +2,6 @@
 
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
-#include "game/foundation/scenes/SceneManifest.h"
-#include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
 
@@ -12,7 +10,6 @@ namespace {
 class TrucksTest : public KitchenTest {
 protected:
     static constexpr int SnackTruck = 322;
-    static constexpr int Cove = 1;
 
     static ApplianceScript& Truck() { return Placed<ApplianceScript>(SnackTruck); }
 
@@ -21,12 +18,6 @@ protected:
             near, Template(SnackTruck).gridSize, GroundType::Road);
         ASSERT_TRUE(cell);
         ASSERT_TRUE(World().AddItem(SnackTruck, cell));
-    }
-
-    void TravelTo(SceneManifestEntry* level) {
-        SceneTransitionManager& scenes = *AppInterface::SceneTransitionManager;
-        scenes.GoToGameLevel(level, /*transition=*/false);
-        ASSERT_TRUE(player.RunUntil([&] { return scenes.CurrentScene() == level && Player::IsOnBoard(); }, 10));
     }
 };
 
