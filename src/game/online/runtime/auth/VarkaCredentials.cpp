@@ -12,6 +12,16 @@ ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string se
         throw ArgumentNullException("secretKey");
 }
 
+Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync() {
+    TaskSource<std::optional<ImmutableCredentials>> source;
+    try {
+        source.SetResult(GetCredentials());
+    } catch (...) {
+        source.SetException(std::current_exception());
+    }
+    return source.GetTask();
+}
+
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {
     if (!accessKey.empty())
         _credentials.emplace(std::move(accessKey), std::move(secretKey));
