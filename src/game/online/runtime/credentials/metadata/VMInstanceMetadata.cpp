@@ -38,10 +38,11 @@ FetchOptions Options(std::vector<HttpHeader> headers = {}) {
     return {.timeout = RequestTimeout, .proxy = Proxy(), .headers = std::move(headers)};
 }
 
+/// `token` is fetched when it is none; an empty one is sent as no header.
 std::optional<std::vector<std::string>> GetItems(std::string_view path, int tries, bool whole,
                                                  std::optional<std::string> token) {
     if (!token)
-        token = FetchApiToken();
+        token = FetchApiToken().value_or("");
     if (!IsMetadataServiceEnabled())
         return std::nullopt;
 
