@@ -92,15 +92,18 @@ TEST_F(MetadataCredentialsTest, FailedReadsAreTriedThreeTimesAndAMissingPathIsNo
 TEST_F(MetadataCredentialsTest, OnlyAddressesRightBelowTheServiceAreTakenAsTheyStand) {
     ServeToken();
     Serve("GET", "/latest/meta-data/name", "kitchen");
-    elsewhere.Mount("GET", "/latest/meta-data/name", [](const ServedRequest&) { return HttpResponse{200, {}, "other"}; });
-    const std::string elsewhereHost = elsewhere.Url().substr(std::string_view("http://").size());
-
     EXPECT_EQ(GetData(machine.Url() + "/latest/meta-data/name"), "kitchen");
-    LogCapture::AllowError("Unable to contact VM Metadata service.");
-    EXPECT_NE(GetData(machine.Url() + "@" + elsewhereHost + "/latest/meta-data/name"), "other");
-    EXPECT_TRUE(elsewhere.Requests().empty());
 
-    for (const std::string& relative : {"@" + elsewhereHost + "/creds", std::string(".example/creds"), std::string()}) {
+    // With a base that names no port, a port or a longer host right after it would name another server.
+    elsewhere.Mount("GET", "/latest/meta-data/name", [](const ServedRequest&) { return HttpResponse{200, {}, "other"}; });
+    const std::string port = elsewhere.Url().substr(elsewhere.Url().rfind(':'));
+    CredentialServices.instanceMetadata = "http://127.0.0.1";
+    CredentialServices.containerCredentials = "http://127.0.0.1";
+    LogCapture::AllowError("Unable to contact VM Metadata service");
+    EXPECT_EQ(GetData("http://127.0.0.1" + port + "/latest/meta-data/name"), std::nullopt);
+
+    for (const std::string& relative : {port + "/creds", std::string("@127.0.0.1") + port + "/creds",
+                                        std::string(".example/creds"), std::string()}) {
         platform.environment.variables["Varka_CONTAINER_CREDENTIALS_RELATIVE_URI"] = relative;
         EXPECT_THROW(ContainerTaskCredentials(), ArgumentException) << relative;
     }
