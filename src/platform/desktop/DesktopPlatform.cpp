@@ -11,8 +11,8 @@
 
 #include <algorithm>
 #include <pwd.h>
-#include <unistd.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/online/runtime/credentials/CoreVarkaKeyService.h"
 
-#include "core/text/Format.h"
 #include "core/tasks/Workers.h"
+#include "core/text/Format.h"
 #include "game/online/runtime/pipeline/ServiceClientHelpers.h"
 
 namespace Varka {
@@ -19,13 +19,13 @@ GenerateDataKeyResult CoreVarkaKeyService::GenerateDataKey(const std::string& ke
     return WrappedClient()->GenerateDataKey(keyId, encryptionContext, keySpec);
 }
 
-std::string CoreVarkaKeyService::Decrypt(const std::string& ciphertextBlob, const EncryptionContext& encryptionContext) {
+std::string CoreVarkaKeyService::Decrypt(const std::string& ciphertextBlob,
+                                         const EncryptionContext& encryptionContext) {
     return WrappedClient()->Decrypt(ciphertextBlob, encryptionContext);
 }
 
-Task<GenerateDataKeyResult> CoreVarkaKeyService::GenerateDataKeyAsync(std::string keyId,
-                                                                      EncryptionContext encryptionContext,
-                                                                      std::string keySpec) {
+Task<GenerateDataKeyResult>
+CoreVarkaKeyService::GenerateDataKeyAsync(std::string keyId, EncryptionContext encryptionContext, std::string keySpec) {
     return Workers::Run([this, keyId = std::move(keyId), context = std::move(encryptionContext),
                          keySpec = std::move(keySpec)](const CancellationToken&) {
         return WrappedClient()->GenerateDataKeyAsync(keyId, context, keySpec).Result();

@@ -89,8 +89,7 @@ ProcessVarkaCredentials::Generate(const CancellationToken& cancellation) const {
     } catch (const std::exception& error) {
         ProcessLog.Debug(&error, "Process recorded exception - {0}", ExceptionMessage(std::current_exception()));
         throw ProcessVarkaCredentialException(
-            Format("Varka credential process terminated with {0}", ExceptionTypeName(error)),
-            std::current_exception());
+            Format("Varka credential process terminated with {0}", ExceptionTypeName(error)), std::current_exception());
     }
 }
 

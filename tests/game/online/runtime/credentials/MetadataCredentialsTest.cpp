@@ -80,7 +80,8 @@ TEST_F(MetadataCredentialsTest, FailedReadsAreTriedThreeTimesAndAMissingPathIsNo
     LogCapture::ExpectError("Unable to contact VM Metadata service.");
     EXPECT_EQ(GetItems("/busy"), std::nullopt);
     EXPECT_EQ(machine.Requests("/latest/meta-data/busy").size(), 3u);
-    EXPECT_THAT(platform.clock.Sleeps(), testing::ElementsAre(TimeSpan::FromMilliseconds(250), TimeSpan::FromMilliseconds(500)));
+    EXPECT_THAT(platform.clock.Sleeps(),
+                testing::ElementsAre(TimeSpan::FromMilliseconds(250), TimeSpan::FromMilliseconds(500)));
 
     machine.Heal();
     machine.Script(std::string(TokenPath), Faults::Status(400), LoopbackServer::UntilHealed);
@@ -95,15 +96,17 @@ TEST_F(MetadataCredentialsTest, OnlyAddressesRightBelowTheServiceAreTakenAsTheyS
     EXPECT_EQ(GetData(machine.Url() + "/latest/meta-data/name"), "kitchen");
 
     // With a base that names no port, a port or a longer host right after it would name another server.
-    elsewhere.Mount("GET", "/latest/meta-data/name", [](const ServedRequest&) { return HttpResponse{200, {}, "other"}; });
+    elsewhere.Mount("GET", "/latest/meta-data/name", [](const ServedRequest&) {
+        return HttpResponse{200, {}, "other"};
+    });
     const std::string port = elsewhere.Url().substr(elsewhere.Url().rfind(':'));
     CredentialServices.instanceMetadata = "http://127.0.0.1";
     CredentialServices.containerCredentials = "http://127.0.0.1";
     LogCapture::AllowError("Unable to contact VM Metadata service");
     EXPECT_EQ(GetData("http://127.0.0.1" + port + "/latest/meta-data/name"), std::nullopt);
 
-    for (const std::string& relative : {port + "/creds", std::string("@127.0.0.1") + port + "/creds",
-                                        std::string(".example/creds"), std::string()}) {
+    for (const std::string& relative :
+         {port + "/creds", std::string("@127.0.0.1") + port + "/creds", std::string(".example/creds"), std::string()}) {
         platform.environment.variables["Varka_CONTAINER_CREDENTIALS_RELATIVE_URI"] = relative;
         EXPECT_THROW(ContainerTaskCredentials(), ArgumentException) << relative;
     }
@@ -135,7 +138,8 @@ TEST_F(MetadataCredentialsTest, AnInstanceProfileAsksHourlyAndKeepsItsLastGoodCr
     machine.Script("/latest/meta-data/roles", Faults::Status(500), LoopbackServer::UntilHealed);
     EXPECT_EQ(provider.GetCredentials(), ImmutableCredentials("AKID", "SECRET", "TOKEN"));
     EXPECT_GT(Reads().size(), reads);
-    EXPECT_TRUE(log.Contains("Error getting credentials from Instance Profile service: Unable to reach credentials server"));
+    EXPECT_TRUE(
+        log.Contains("Error getting credentials from Instance Profile service: Unable to reach credentials server"));
 
     Serve("GET", std::string(InfoPath), R"({"Code": "Success", "Message": "The role was taken away."})");
     machine.Heal();
@@ -192,7 +196,8 @@ TEST_F(MetadataCredentialsTest, TheSharedProviderRenewsInTheBackgroundAndStopsWh
         return HttpResponse{200, {}, CredentialsJson(DateTime::Utc(2030, 1, 1))};
     });
 
-    const std::shared_ptr<DefaultInstanceProfileVarkaCredentials> shared = DefaultInstanceProfileVarkaCredentials::Instance();
+    const std::shared_ptr<DefaultInstanceProfileVarkaCredentials> shared =
+        DefaultInstanceProfileVarkaCredentials::Instance();
     EXPECT_EQ(DefaultInstanceProfileVarkaCredentials::Instance(), shared);
     std::vector<std::thread> callers;
     std::atomic<int> answered = 0;
@@ -210,7 +215,8 @@ TEST_F(MetadataCredentialsTest, TheSharedProviderRenewsInTheBackgroundAndStopsWh
     const size_t reads = Reads().size();
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(Reads().size(), reads);
-    const std::shared_ptr<DefaultInstanceProfileVarkaCredentials> next = DefaultInstanceProfileVarkaCredentials::Instance();
+    const std::shared_ptr<DefaultInstanceProfileVarkaCredentials> next =
+        DefaultInstanceProfileVarkaCredentials::Instance();
     EXPECT_NE(next, shared);
     next->Dispose();
 }

@@ -14,8 +14,9 @@ constexpr std::string_view Secret = "wJalrSECRETvalue";
 TEST_F(ProcessCredentialsTest, ReadsTheAnswerOfARealCommandThroughOneShell) {
     const std::filesystem::path runs = Home() / "runs";
     // Single quotes keep "$HOME" literal for the one shell that runs the command; a second shell would expand it.
-    const std::string command = "  echo run >> '" + runs.string() +
-                                R"('; printf '{"Version": 1, "AccessKeyId": "%s", "SecretAccessKey": "s\"q"}' '$HOME'  )";
+    const std::string command =
+        "  echo run >> '" + runs.string() +
+        R"('; printf '{"Version": 1, "AccessKeyId": "%s", "SecretAccessKey": "s\"q"}' '$HOME'  )";
     ProcessVarkaCredentials provider(command);
     EXPECT_EQ(provider.StartInfo().fileName, "sh");
     EXPECT_THAT(provider.StartInfo().arguments, testing::ElementsAre("-c", Strings::Trim(command)));

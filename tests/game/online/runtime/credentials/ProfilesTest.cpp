@@ -50,8 +50,9 @@ TEST_F(ProfilesTest, AProfileHasATypeOnlyWhenItsOptionsMatchOneRowExactly) {
               Type(CredentialProfileType::AssumeRoleWithWebIdentitySessionName));
     EXPECT_EQ(CredentialProfileTypeDetector::GetUserFriendlyCredentialType(CredentialProfileType::AssumeRoleMFA),
               "Assume Role");
-    EXPECT_EQ(CredentialProfileTypeDetector::GetUserFriendlyCredentialType(CredentialProfileType::AssumeRoleCredentialSource),
-              std::nullopt);
+    EXPECT_EQ(
+        CredentialProfileTypeDetector::GetUserFriendlyCredentialType(CredentialProfileType::AssumeRoleCredentialSource),
+        std::nullopt);
     EXPECT_TRUE(IsCallbackRequired(CredentialProfileType::AssumeRoleExternalMFA));
     EXPECT_FALSE(IsCallbackRequired(CredentialProfileType::AssumeRoleMFASessionName));
 }
@@ -77,7 +78,9 @@ source_profile = keys
 external_id = outside
 )");
     SharedCredentialsFile shared(file.string());
-    const auto make = [&](const std::string& name) { return GetVarkaCredentials(*shared.TryGetProfile(name), &shared); };
+    const auto make = [&](const std::string& name) {
+        return GetVarkaCredentials(*shared.TryGetProfile(name), &shared);
+    };
 
     EXPECT_EQ(make("keys")->GetCredentials(), ImmutableCredentials("AKKEYS", "SECRET"));
     EXPECT_EQ(make("session")->GetCredentials(), ImmutableCredentials("AKSESSION", "SECRET", "TOKEN"));
@@ -105,8 +108,8 @@ TEST_F(ProfilesTest, CredentialSourcesAreNamedWhateverTheirLetterCase) {
               "provided. ---> InvalidDataException: Container environment variable "
               "Varka_CONTAINER_CREDENTIALS_RELATIVE_URI is not set.");
     platform.environment.variables["Varka_CONTAINER_CREDENTIALS_RELATIVE_URI"] = "/creds";
-    EXPECT_TRUE(As<ContainerTaskCredentials>(As<AssumeRoleVarkaCredentials>(GetVarkaCredentials(fromContainer, nullptr))
-                                                 ->SourceCredentials()));
+    EXPECT_TRUE(As<ContainerTaskCredentials>(
+        As<AssumeRoleVarkaCredentials>(GetVarkaCredentials(fromContainer, nullptr))->SourceCredentials()));
 
     platform.environment.variables["Varka_ACCESS_KEY_ID"] = "a";
     platform.environment.variables["Varka_SECRET_ACCESS_KEY"] = "s";
@@ -117,7 +120,8 @@ TEST_F(ProfilesTest, CredentialSourcesAreNamedWhateverTheirLetterCase) {
     LogCapture::AllowError("VM Metadata");
     const CredentialProfileOptions fromMachine{.CredentialSource = "VmInstanceMetadata", .RoleUrn = "urn:role"};
     const auto machineRole = GetVarkaCredentials(fromMachine, nullptr);
-    EXPECT_EQ(As<AssumeRoleVarkaCredentials>(machineRole)->SourceCredentials(), DefaultInstanceProfileVarkaCredentials::Instance());
+    EXPECT_EQ(As<AssumeRoleVarkaCredentials>(machineRole)->SourceCredentials(),
+              DefaultInstanceProfileVarkaCredentials::Instance());
     DefaultInstanceProfileVarkaCredentials::Instance()->Dispose();
 
     const std::pair<std::string, std::string> unknown[] = {{"Moon", "is invalid."}, {"7", "is not implemented."}};
@@ -232,9 +236,8 @@ TEST_F(ProfilesTest, ASettingThatCannotBeReadHidesTheWholeProfile) {
         {"toolkit_artifact_guid = 12", "Invalid value 12 for toolkit_artifact_guid in profile p. GUID expected."},
     };
     for (const auto& [line, message] : cases) {
-        SharedCredentialsFile shared(WriteCredentials("[p]\nvarka_access_key_id = a\nvarka_secret_access_key = s\n" +
-                                                      line + "\n")
-                                         .string());
+        SharedCredentialsFile shared(
+            WriteCredentials("[p]\nvarka_access_key_id = a\nvarka_secret_access_key = s\n" + line + "\n").string());
         EXPECT_EQ(shared.TryGetProfile("p"), std::nullopt) << line;
         EXPECT_TRUE(log.Contains(message)) << message;
     }
@@ -249,16 +252,18 @@ TEST_F(ProfilesTest, ASettingThatCannotBeReadHidesTheWholeProfile) {
 TEST_F(ProfilesTest, AFileThatIsNotIniIsNamedWithoutQuotingIt) {
     const std::filesystem::path file = WriteCredentials("[p]\nvarka_secret_access_key SECRETVALUE\n");
     const std::string failure = FailureOf([&] { SharedCredentialsFile shared(file.string()); });
-    EXPECT_EQ(failure, "InvalidDataException: Line 2 of " + file.string() + " is neither a section, a key nor a comment.");
+    EXPECT_EQ(failure,
+              "InvalidDataException: Line 2 of " + file.string() + " is neither a section, a key nor a comment.");
     EXPECT_FALSE(StoredProfileVarkaCredentials::CanCreateFrom("p", file.string()));
     for (const std::string& message : log.Messages())
         EXPECT_THAT(message, testing::Not(testing::HasSubstr("SECRETVALUE")));
 }
 
 TEST_F(ProfilesTest, TheFileIsFoundInTheGivenPlaceThenTheSettingsThenTheHomeFolders) {
-    const std::filesystem::path home = WriteCredentials("[default]\nvarka_access_key_id = AKHOME\nvarka_secret_access_key = s\n");
-    const std::filesystem::path other =
-        WriteHomeFile("elsewhere/credentials", "[default]\nvarka_access_key_id = AKOTHER\nvarka_secret_access_key = s\n");
+    const std::filesystem::path home =
+        WriteCredentials("[default]\nvarka_access_key_id = AKHOME\nvarka_secret_access_key = s\n");
+    const std::filesystem::path other = WriteHomeFile(
+        "elsewhere/credentials", "[default]\nvarka_access_key_id = AKOTHER\nvarka_secret_access_key = s\n");
     const std::filesystem::path variable =
         WriteHomeFile("variable.ini", "[default]\nvarka_access_key_id = AKVARIABLE\nvarka_secret_access_key = s\n");
     using StoredProfileCredentials::ResolveSharedCredentialFileLocation;

@@ -13,7 +13,9 @@ namespace {
 /// Seals a value by reversing it behind a mark, and refuses to open what it did not seal.
 class ReversingProtection : public IDataProtection {
 public:
-    std::string Protect(std::string_view plain) override { return "sealed:" + std::string(plain.rbegin(), plain.rend()); }
+    std::string Protect(std::string_view plain) override {
+        return "sealed:" + std::string(plain.rbegin(), plain.rend());
+    }
     std::string Unprotect(std::string_view sealed) override {
         if (!sealed.starts_with("sealed:"))
             throw InvalidDataException("Not sealed here.");
@@ -50,10 +52,12 @@ TEST_F(SettingsStoreTest, WithDataProtectionProfilesAreSealedInAFileOnlyTheOwner
     EXPECT_THAT(text, testing::HasSubstr("\"DisplayName\": \"work\""));
 
     Restart(true);
-    EXPECT_EQ(ProfileManager::GetVarkaCredentials("WORK")->GetCredentials(), ImmutableCredentials("AKWORK", "SECRETWORK"));
+    EXPECT_EQ(ProfileManager::GetVarkaCredentials("WORK")->GetCredentials(),
+              ImmutableCredentials("AKWORK", "SECRETWORK"));
     EXPECT_EQ(VarkaCredentialsProfile::Persist("work", "AKNEW", "SECRETNEW"), key);
     Restart(true);
-    EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(), ImmutableCredentials("AKNEW", "SECRETNEW"));
+    EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(),
+              ImmutableCredentials("AKNEW", "SECRETNEW"));
 
     // Another device's seal cannot be opened here: the value is dropped and named, without its text.
     platform.files.WriteText(StoreFile(), R"({"k": {"DisplayName": "old", "VarkaAccessKey": "foreign"}})");
@@ -67,7 +71,8 @@ TEST_F(SettingsStoreTest, WithoutDataProtectionSecretsStayInMemory) {
     EXPECT_TRUE(log.Contains("UserCrypto is not supported."));
 
     VarkaCredentialsProfile::Persist("work", "AKWORK", "SECRETWORK");
-    EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(), ImmutableCredentials("AKWORK", "SECRETWORK"));
+    EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(),
+              ImmutableCredentials("AKWORK", "SECRETWORK"));
     const std::string text = platform.files.ReadText(StoreFile());
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("AKWORK")));
     EXPECT_THAT(text, testing::Not(testing::HasSubstr("SECRETWORK")));

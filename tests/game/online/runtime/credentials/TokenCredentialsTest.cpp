@@ -120,9 +120,9 @@ protected:
 
     void RegisterTokenService() {
         VarkaConfigs.appId = "tarnia";
-        ServiceClientHelpers::RegisterAssembly(std::string(TokenService::AssemblyName),
-                                               FakeLibrary(std::string(TokenService::ConfigClassName),
-                                                           std::string(TokenService::ClientClassName)));
+        ServiceClientHelpers::RegisterAssembly(
+            std::string(TokenService::AssemblyName),
+            FakeLibrary(std::string(TokenService::ConfigClassName), std::string(TokenService::ClientClassName)));
     }
 
     std::shared_ptr<FederatedVarkaCredentials> Federated(std::optional<std::string> user, std::string profile = {}) {
@@ -189,11 +189,12 @@ TEST_F(TokenCredentialsTest, AWebIdentityIsReadFromItsFileWhichMayAppearLate) {
     EXPECT_EQ(FailureOf([&] { web.GetCredentials(); }),
               "InvalidOperationException: A token could not be loaded from the WebIdentityTokenFile. ---> "
               "FileNotFoundException: " +
-                  FailureOf<FileNotFoundException>([&] { platform.files.ReadText(tokenFile); })
-                      .substr(std::string_view("FileNotFoundException: ").size()));
-    EXPECT_THAT(platform.clock.Sleeps(), testing::ElementsAre(TimeSpan::FromMilliseconds(100),
-                                                              TimeSpan::FromMilliseconds(400),
-                                                              TimeSpan::FromMilliseconds(1000)));
+                  FailureOf<FileNotFoundException>([&] {
+                      platform.files.ReadText(tokenFile);
+                  }).substr(std::string_view("FileNotFoundException: ").size()));
+    EXPECT_THAT(platform.clock.Sleeps(),
+                testing::ElementsAre(TimeSpan::FromMilliseconds(100), TimeSpan::FromMilliseconds(400),
+                                     TimeSpan::FromMilliseconds(1000)));
 
     platform.files.WriteText(tokenFile, "jwt");
     EXPECT_EQ(web.GetCredentials(), ImmutableCredentials("ASSUMED", "secret", "token"));
@@ -255,7 +256,8 @@ TEST_F(TokenCredentialsTest, AFederatedUserIsAskedAgainOnlyWhenTheirSignInFails)
     EXPECT_EQ(FailureOf([&] { federated->GetCredentials(); }),
               "VarkaClientException: Credential generation from SAML authentication failed. ---> "
               "FederatedAuthenticationFailureException: Refused.");
-    EXPECT_THAT(calls.calls, testing::ElementsAre("saml https://sso.example/adfs Negotiate urn:role/cook 60 cook@corp"));
+    EXPECT_THAT(calls.calls,
+                testing::ElementsAre("saml https://sso.example/adfs Negotiate urn:role/cook 60 cook@corp"));
 }
 
 TEST_F(TokenCredentialsTest, FederatedSessionsAreKeptByProfileNameOrByEndpointRoleAndUser) {
@@ -302,9 +304,9 @@ TEST_F(TokenCredentialsTest, TheKeyServiceIsMadeOnFirstUseFromAnExistingClient) 
     EXPECT_THAT(FailureOf([&] { keys.GenerateDataKey("key-1", {}, "AES_256"); }), testing::StartsWith(missing));
     EXPECT_THAT(FailureOf([&] { keys.DecryptAsync("blob", {}).Result(); }), testing::StartsWith(missing));
 
-    ServiceClientHelpers::RegisterAssembly(
-        std::string(CoreVarkaKeyService::AssemblyName),
-        FakeLibrary("Varka.KeyManagementService.VarkaKeyManagementServiceConfig", std::string(CoreVarkaKeyService::ClassName)));
+    ServiceClientHelpers::RegisterAssembly(std::string(CoreVarkaKeyService::AssemblyName),
+                                           FakeLibrary("Varka.KeyManagementService.VarkaKeyManagementServiceConfig",
+                                                       std::string(CoreVarkaKeyService::ClassName)));
     EXPECT_EQ(keys.GenerateDataKey("key-1", {}, "AES_256").KeyCiphertext, "cipher");
     EXPECT_EQ(keys.DecryptAsync("blob", {}).Result(), "plain of blob");
     EXPECT_EQ(calls.credentials, existing->GetCredentials());

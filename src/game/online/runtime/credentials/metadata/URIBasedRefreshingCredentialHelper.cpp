@@ -205,8 +205,8 @@ InstanceProfileVarkaCredentials::FetchRefreshState(const std::vector<HttpHeader>
     const auto info = GetObjectFromResponse<SecurityInfo>(Uri(Server() + std::string(InfoPath)), _proxy, tokenHeaders);
     if (!info.Message.empty())
         throw VarkaServiceException(Format("Unable to retrieve credentials. Message = \"{0}\".", info.Message));
-    const auto credentials =
-        GetObjectFromResponse<SecurityCredentials>(Uri(Server() + std::string(RolesPath) + _role), _proxy, tokenHeaders);
+    const auto credentials = GetObjectFromResponse<SecurityCredentials>(Uri(Server() + std::string(RolesPath) + _role),
+                                                                        _proxy, tokenHeaders);
     return {ImmutableCredentials(credentials.AccessKeyId, credentials.SecretAccessKey, credentials.Token),
             credentials.Expiration};
 }
@@ -215,7 +215,8 @@ InstanceProfileVarkaCredentials::FetchRefreshState(const std::vector<HttpHeader>
 
 ContainerTaskCredentials::ContainerTaskCredentials(std::optional<HttpProxy> proxy)
     : _uri(Platform::Environment().Get(std::string(ContainerCredentialsURIEnvVariable)).value_or("")),
-      _server(CredentialServices.containerCredentials), _proxy(std::move(proxy)) {
+      _server(CredentialServices.containerCredentials),
+      _proxy(std::move(proxy)) {
     if (!_uri.starts_with('/'))
         throw ArgumentException(Format("The environment variable {0} must hold a path that begins with \"/\".",
                                        ContainerCredentialsURIEnvVariable));

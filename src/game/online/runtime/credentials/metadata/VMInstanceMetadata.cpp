@@ -132,7 +132,8 @@ std::optional<std::string> FetchApiToken(int tries) {
             return std::nullopt;
         try {
             const std::vector<HttpHeader> headers{{std::string(TokenTtlHeader), std::to_string(DEFAULT_APITOKEN_TTL)}};
-            return Strings::Trim(VarkaSDKUtils::ExecuteHttpRequest(Uri(VM_APITOKEN_URL()), "PUT", "", Options(headers)));
+            return Strings::Trim(
+                VarkaSDKUtils::ExecuteHttpRequest(Uri(VM_APITOKEN_URL()), "PUT", "", Options(headers)));
         } catch (const std::exception& error) {
             const std::optional<int> status = ExceptionUtils::DetermineHttpStatusCode(error);
             if (status && std::ranges::find(TokenRefusals, *status) != std::end(TokenRefusals)) {

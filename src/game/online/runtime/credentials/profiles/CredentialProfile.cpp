@@ -65,11 +65,13 @@ const TypeRow TypeRows[] = {
 };
 
 OptionSet PresentOptions(const CredentialProfileOptions& options) {
-    const std::optional<std::string>* values[OptionCount] = {
-        &options.AccessKey,     &options.CredentialSource, &options.EndpointName,      &options.ExternalID,
-        &options.MfaSerial,     &options.RoleUrn,          &options.RoleSessionName,   &options.SecretKey,
-        &options.SourceProfile, &options.Token,            &options.UserIdentity,      &options.CredentialProcess,
-        &options.WebIdentityTokenFile};
+    const std::optional<std::string>* values[OptionCount] = {&options.AccessKey,           &options.CredentialSource,
+                                                             &options.EndpointName,        &options.ExternalID,
+                                                             &options.MfaSerial,           &options.RoleUrn,
+                                                             &options.RoleSessionName,     &options.SecretKey,
+                                                             &options.SourceProfile,       &options.Token,
+                                                             &options.UserIdentity,        &options.CredentialProcess,
+                                                             &options.WebIdentityTokenFile};
     OptionSet present;
     for (int option = 0; option < OptionCount; ++option)
         present[option] = values[option]->has_value() && !values[option]->value().empty();
@@ -92,7 +94,8 @@ CredentialProfileTypeDetector::DetectProfileType(const CredentialProfileOptions&
     return row == std::end(TypeRows) ? std::nullopt : std::optional(row->type);
 }
 
-std::optional<std::string_view> CredentialProfileTypeDetector::GetUserFriendlyCredentialType(CredentialProfileType type) {
+std::optional<std::string_view>
+CredentialProfileTypeDetector::GetUserFriendlyCredentialType(CredentialProfileType type) {
     const auto row = std::ranges::find(TypeRows, type, &TypeRow::type);
     return row == std::end(TypeRows) ? std::nullopt : row->description;
 }

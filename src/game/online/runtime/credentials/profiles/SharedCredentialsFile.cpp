@@ -48,8 +48,8 @@ constexpr std::string_view MaxAttemptsField = "max_attempts";
 constexpr std::string_view CredentialProcessField = "credential_process";
 
 constexpr std::string_view ReservedPropertyNames[] = {
-    ToolkitArtifactGuidField,     RegionField,      EndpointDiscoveryEnabledField,    TokenServiceRegionalEndpointsField,
-    ObjectStoreUseUrnRegionField, RetryModeField,   ObjectStoreRegionalEndpointField, MaxAttemptsField,
+    ToolkitArtifactGuidField,     RegionField,    EndpointDiscoveryEnabledField,    TokenServiceRegionalEndpointsField,
+    ObjectStoreUseUrnRegionField, RetryModeField, ObjectStoreRegionalEndpointField, MaxAttemptsField,
     CredentialProcessField};
 
 constexpr CredentialProfileType UnsupportedTypes[] = {CredentialProfileType::SAMLRole,
@@ -210,7 +210,8 @@ std::optional<IniFile::Section> SharedCredentialsFile::FindSection(const std::st
             // The name follows "profile" and one or more blanks or tabs.
             for (const auto& [name, candidate] : _configFile->Sections()) {
                 const std::string rest = name.starts_with("profile") ? name.substr(7) : "";
-                if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t') && Strings::TrimStart(rest, " \t") == profileName)
+                if (!rest.empty() && (rest[0] == ' ' || rest[0] == '\t') &&
+                    Strings::TrimStart(rest, " \t") == profileName)
                     config = &candidate;
             }
         }
@@ -252,8 +253,8 @@ std::optional<CredentialProfile> SharedCredentialsFile::ReadProfile(const std::s
 
 // Finding the file
 
-std::optional<std::string> StoredProfileCredentials::ResolveSharedCredentialFileLocation(
-    const std::string& profileLocation) {
+std::optional<std::string>
+StoredProfileCredentials::ResolveSharedCredentialFileLocation(const std::string& profileLocation) {
     if (const auto file = CredentialsFileAt(profileLocation)) {
         StoredProfileLog.InfoFormat("Credentials file found at supplied location: {0}", *file);
         return file;
@@ -319,8 +320,7 @@ std::optional<ImmutableCredentials> StoredProfileVarkaCredentials::GetCredential
     return _wrappedCredentials->GetCredentials();
 }
 
-bool StoredProfileVarkaCredentials::CanCreateFrom(const std::string& profileName,
-                                                  const std::string& profilesLocation) {
+bool StoredProfileVarkaCredentials::CanCreateFrom(const std::string& profileName, const std::string& profilesLocation) {
     if (profilesLocation.empty() && ProfileManager::IsAvailable() && ProfileManager::IsProfileKnown(profileName))
         return VarkaCredentialsProfile::CanCreateFrom(profileName);
     return ValidCredentialsExistInSharedFile(profilesLocation, profileName);

@@ -101,10 +101,8 @@ std::shared_ptr<VarkaCredentials> CredentialSourceCredentials(const std::string&
         return Fail(failing, {Format("Credential source [{0}] is not implemented.", text)});
 
     switch (*type) {
-    case CredentialSourceType::VmInstanceMetadata:
-        return DefaultInstanceProfileVarkaCredentials::Instance();
-    case CredentialSourceType::Environment:
-        return std::make_shared<EnvironmentVariablesVarkaCredentials>();
+    case CredentialSourceType::VmInstanceMetadata: return DefaultInstanceProfileVarkaCredentials::Instance();
+    case CredentialSourceType::Environment: return std::make_shared<EnvironmentVariablesVarkaCredentials>();
     case CredentialSourceType::TaskContainer: {
         const std::string variable(ContainerTaskCredentials::ContainerCredentialsURIEnvVariable);
         if (Platform::Environment().Get(variable).value_or("").empty())
@@ -143,8 +141,9 @@ std::shared_ptr<VarkaCredentials> Create(const Creation& creation, std::optional
                                              "The credential options provided are not valid.  Please ensure the "
                                              "options contain a valid combination of properties.")});
     if (int(*type) < 0 || *type > CredentialProfileType::AssumeRoleMFASessionName)
-        return Fail(creation, {name ? Format("Invalid ProfileType {0} for credential profile [{1}].", int(*type), *name)
-                                    : Format("Invalid ProfileType {0} for the credential options provided.", int(*type))});
+        return Fail(creation,
+                    {name ? Format("Invalid ProfileType {0} for credential profile [{1}].", int(*type), *name)
+                          : Format("Invalid ProfileType {0} for the credential options provided.", int(*type))});
 
     switch (*type) {
     case CredentialProfileType::Basic:
@@ -183,8 +182,7 @@ std::shared_ptr<VarkaCredentials> Create(const Creation& creation, std::optional
         return std::make_shared<AssumeRoleVarkaCredentials>(sourceCredentials, Value(options.RoleUrn),
                                                             SessionName(options));
     }
-    default:
-        break;
+    default: break;
     }
 
     // The types that assume a role with the credentials of a source profile.
@@ -192,8 +190,8 @@ std::shared_ptr<VarkaCredentials> Create(const Creation& creation, std::optional
         if (!visited)
             visited.emplace();
         if (visited->contains(*name))
-            return Fail(creation, {Format("Error reading profile [{0}]: the source profile definition is cyclical.",
-                                          *name)});
+            return Fail(creation,
+                        {Format("Error reading profile [{0}]: the source profile definition is cyclical.", *name)});
         visited->insert(*name);
     }
     const std::string sourceProfile = Value(options.SourceProfile);
@@ -207,8 +205,8 @@ std::shared_ptr<VarkaCredentials> Create(const Creation& creation, std::optional
     AssumeRoleVarkaCredentialsOptions assumeRole;
     assumeRole.ExternalId = Value(options.ExternalID);
     assumeRole.MfaSerialNumber = Value(options.MfaSerial);
-    return std::make_shared<AssumeRoleVarkaCredentials>(sourceCredentials, Value(options.RoleUrn),
-                                                        SessionName(options), std::move(assumeRole));
+    return std::make_shared<AssumeRoleVarkaCredentials>(sourceCredentials, Value(options.RoleUrn), SessionName(options),
+                                                        std::move(assumeRole));
 }
 
 std::shared_ptr<VarkaCredentials> Guarded(const std::optional<std::string>& profileName,

@@ -18,8 +18,8 @@ bool ProfileManager::IsAvailable() {
     return UserCrypto::IsUserCryptAvailable();
 }
 
-std::optional<Settings::ObjectSettings> ProfileManager::ReadProfileSettings(const Settings::SettingsCollection& settings,
-                                                                            std::string_view profileName) {
+std::optional<Settings::ObjectSettings>
+ProfileManager::ReadProfileSettings(const Settings::SettingsCollection& settings, std::string_view profileName) {
     for (const Settings::ObjectSettings& object : settings.Objects()) {
         if (const std::optional<std::string> name = object[DisplayNameField];
             name && Strings::EqualsIgnoreCase(*name, profileName))
@@ -53,7 +53,9 @@ Settings::ObjectSettings ProfileSettingsBase::LoadCredentialsProfile(std::string
 }
 
 VarkaCredentialsProfile::VarkaCredentialsProfile(std::string name, std::string accessKey, std::string secretKey)
-    : _name(std::move(name)), _accessKey(std::move(accessKey)), _secretKey(std::move(secretKey)),
+    : _name(std::move(name)),
+      _accessKey(std::move(accessKey)),
+      _secretKey(std::move(secretKey)),
       _credentials(std::make_shared<BasicVarkaCredentials>(_accessKey, _secretKey)) {}
 
 void VarkaCredentialsProfile::Validate(const Settings::ObjectSettings& objectSettings) {

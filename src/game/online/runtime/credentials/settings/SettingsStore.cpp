@@ -138,10 +138,18 @@ std::string Unprotect(std::string_view sealed) {
 } // namespace UserCrypto
 
 bool SettingsConstants::IsEncrypted(std::string_view propertyName) {
-    constexpr std::string_view Encrypted[] = {
-        "VarkaAccessKey",     "VarkaSecretKey",         "SessionToken",           "ExternalId",
-        "MfaSerial",          "SecretKeyRepository",    "VMInstanceUserName",     "VMInstancePassword",
-        "ProxyUsernameEncrypted", "ProxyPasswordEncrypted", "UserIdentity",       "RoleSession"};
+    constexpr std::string_view Encrypted[] = {"VarkaAccessKey",
+                                              "VarkaSecretKey",
+                                              "SessionToken",
+                                              "ExternalId",
+                                              "MfaSerial",
+                                              "SecretKeyRepository",
+                                              "VMInstanceUserName",
+                                              "VMInstancePassword",
+                                              "ProxyUsernameEncrypted",
+                                              "ProxyPasswordEncrypted",
+                                              "UserIdentity",
+                                              "RoleSession"};
     return std::ranges::find(Encrypted, propertyName) != std::end(Encrypted);
 }
 

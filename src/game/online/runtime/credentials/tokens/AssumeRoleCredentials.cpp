@@ -59,15 +59,17 @@ std::optional<std::string> AssumeRoleVarkaCredentialsOptions::MfaTokenCode() con
 AssumeRoleVarkaCredentials::AssumeRoleVarkaCredentials(std::shared_ptr<VarkaCredentials> sourceCredentials,
                                                        std::string roleUrn, std::string roleSessionName,
                                                        AssumeRoleVarkaCredentialsOptions options)
-    : _sourceCredentials(std::move(sourceCredentials)), _roleUrn(std::move(roleUrn)),
-      _roleSessionName(std::move(roleSessionName)), _options(std::move(options)) {
+    : _sourceCredentials(std::move(sourceCredentials)),
+      _roleUrn(std::move(roleUrn)),
+      _roleSessionName(std::move(roleSessionName)),
+      _options(std::move(options)) {
     SetPreemptExpiryTime(DefaultPreemptExpiryTime);
 }
 
 RefreshingVarkaCredentials::CredentialsRefreshState AssumeRoleVarkaCredentials::GenerateNewCredentials() {
-    const auto client = TokenClient<ICoreVarkaTokenService>(_sourceCredentials, TokenService::DefaultRegion(),
-                                                            _options.ProxySettings,
-                                                            "Varka.Runtime.AssumeRoleVarkaCredentials");
+    const auto client =
+        TokenClient<ICoreVarkaTokenService>(_sourceCredentials, TokenService::DefaultRegion(), _options.ProxySettings,
+                                            "Varka.Runtime.AssumeRoleVarkaCredentials");
     AssumeRoleImmutableCredentials answer =
         client->CredentialsFromAssumeRoleAuthentication(_roleUrn, _roleSessionName, _options);
     AssumeRoleLog.InfoFormat("New credentials created for assume role that expire at {0}",
@@ -78,8 +80,10 @@ RefreshingVarkaCredentials::CredentialsRefreshState AssumeRoleVarkaCredentials::
 AssumeRoleWithWebIdentityCredentials::AssumeRoleWithWebIdentityCredentials(
     std::string webIdentityTokenFile, std::string roleUrn, std::string roleSessionName,
     AssumeRoleWithWebIdentityCredentialsOptions options)
-    : _options(std::move(options)), _webIdentityTokenFile(std::move(webIdentityTokenFile)),
-      _roleUrn(std::move(roleUrn)), _roleSessionName(std::move(roleSessionName)) {
+    : _options(std::move(options)),
+      _webIdentityTokenFile(std::move(webIdentityTokenFile)),
+      _roleUrn(std::move(roleUrn)),
+      _roleSessionName(std::move(roleSessionName)) {
     constexpr std::string_view AbsolutePath = "The webIdentityTokenFile must be an absolute path.";
     if (_webIdentityTokenFile.empty())
         throw ArgumentNullException(Format("{0} (Parameter 'webIdentityTokenFile')", AbsolutePath));
@@ -103,9 +107,8 @@ std::shared_ptr<AssumeRoleWithWebIdentityCredentials> AssumeRoleWithWebIdentityC
     const auto variable = [](std::string_view name) {
         return Platform::Environment().Get(std::string(name)).value_or("");
     };
-    return std::make_shared<AssumeRoleWithWebIdentityCredentials>(variable(WebIdentityTokenFileEnvVariable),
-                                                                  variable(RoleUrnEnvVariable),
-                                                                  variable(RoleSessionNameEnvVariable));
+    return std::make_shared<AssumeRoleWithWebIdentityCredentials>(
+        variable(WebIdentityTokenFileEnvVariable), variable(RoleUrnEnvVariable), variable(RoleSessionNameEnvVariable));
 }
 
 RefreshingVarkaCredentials::CredentialsRefreshState AssumeRoleWithWebIdentityCredentials::GenerateNewCredentials() {
@@ -124,10 +127,10 @@ AssumeRoleWithWebIdentityCredentials::GenerateNewCredentialsAsync() {
     return Workers::Run([this](const CancellationToken&) -> CredentialsRefreshState {
         const std::string token = ReadToken();
         const auto client = CreateClient();
-        AssumeRoleImmutableCredentials answer =
-            client->CredentialsFromAssumeRoleWithWebIdentityAuthenticationAsync(token, _roleUrn, _roleSessionName,
-                                                                                _options)
-                .Result();
+        AssumeRoleImmutableCredentials answer = client
+                                                    ->CredentialsFromAssumeRoleWithWebIdentityAuthenticationAsync(
+                                                        token, _roleUrn, _roleSessionName, _options)
+                                                    .Result();
         client->Dispose();
         WebIdentityLog.InfoFormat("New credentials created using assume role with web identity that expire at {0}",
                                   RoundTripText(answer.expiration));
@@ -147,7 +150,8 @@ std::string AssumeRoleWithWebIdentityCredentials::ReadToken() const {
                                                 std::current_exception());
             }
         }
-        const double wait = std::min(TokenFileFirstWaitMilliseconds * std::pow(4, attempt), TokenFileWaitLimitMilliseconds);
+        const double wait =
+            std::min(TokenFileFirstWaitMilliseconds * std::pow(4, attempt), TokenFileWaitLimitMilliseconds);
         Platform::Clock().Sleep(TimeSpan::FromMilliseconds(wait));
     }
 }

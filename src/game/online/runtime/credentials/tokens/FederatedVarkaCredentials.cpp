@@ -221,7 +221,8 @@ std::optional<NetworkCredential> FederatedVarkaCredentials::UserCredential(int a
     const std::optional<std::string> identity = _options->UserIdentity();
     if (!identity)
         return std::nullopt;
-    const FederatedVarkaCredentialsOptions::CredentialRequestCallback callback = _options->GetCredentialRequestCallback();
+    const FederatedVarkaCredentialsOptions::CredentialRequestCallback callback =
+        _options->GetCredentialRequestCallback();
     if (!callback) {
         FederatedLog.InfoFormat("FederatedVarkaCredentials configured for a specific user but no credential request "
                                 "callback registered; falling back to default identity.");
@@ -241,8 +242,9 @@ FederatedVarkaCredentials::Authenticate(const std::optional<NetworkCredential>& 
     std::shared_ptr<VarkaServiceClient> client;
     const RegionEndpoint* region = _options->TokenServiceRegion();
     try {
-        client = TokenService::CreateClient(std::make_shared<AnonymousVarkaCredentials>(),
-                                            region ? *region : TokenService::DefaultRegion(), _options->ProxySettings());
+        client =
+            TokenService::CreateClient(std::make_shared<AnonymousVarkaCredentials>(),
+                                       region ? *region : TokenService::DefaultRegion(), _options->ProxySettings());
     } catch (const std::exception&) {
         throw InvalidOperationException(
             Format("Assembly {0} could not be found or loaded. This assembly must be available at runtime to use this "

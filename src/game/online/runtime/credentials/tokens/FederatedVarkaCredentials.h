@@ -21,8 +21,7 @@ struct FederatedAuthenticationFailureException : Exception {
 class SAMLEndpoint {
 public:
     /// Throws ArgumentException for an empty name or an address that is not https.
-    SAMLEndpoint(std::string name, std::string endpointUri,
-                 SAMLAuthenticationType authenticationType = {});
+    SAMLEndpoint(std::string name, std::string endpointUri, SAMLAuthenticationType authenticationType = {});
 
     const std::string& Name() const { return _name; }
     const std::string& EndpointUri() const { return _endpointUri; }
@@ -61,7 +60,8 @@ struct CredentialRequestCallbackArgs {
 /// What the federated sign-in uses. The callback may run while another thread changes these, so each is guarded.
 class FederatedVarkaCredentialsOptions {
 public:
-    using CredentialRequestCallback = std::function<std::optional<NetworkCredential>(const CredentialRequestCallbackArgs&)>;
+    using CredentialRequestCallback =
+        std::function<std::optional<NetworkCredential>(const CredentialRequestCallbackArgs&)>;
 
     CredentialRequestCallback GetCredentialRequestCallback() const;
     void SetCredentialRequestCallback(CredentialRequestCallback callback);

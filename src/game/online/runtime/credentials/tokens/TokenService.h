@@ -55,11 +55,9 @@ class ICoreVarkaTokenService_WebIdentity {
 public:
     virtual ~ICoreVarkaTokenService_WebIdentity() = default;
 
-    virtual AssumeRoleImmutableCredentials
-    CredentialsFromAssumeRoleWithWebIdentityAuthentication(const std::string& webIdentityToken,
-                                                           const std::string& roleUrn,
-                                                           const std::string& roleSessionName,
-                                                           const AssumeRoleWithWebIdentityCredentialsOptions& options) = 0;
+    virtual AssumeRoleImmutableCredentials CredentialsFromAssumeRoleWithWebIdentityAuthentication(
+        const std::string& webIdentityToken, const std::string& roleUrn, const std::string& roleSessionName,
+        const AssumeRoleWithWebIdentityCredentialsOptions& options) = 0;
     virtual Task<AssumeRoleImmutableCredentials> CredentialsFromAssumeRoleWithWebIdentityAuthenticationAsync(
         std::string webIdentityToken, std::string roleUrn, std::string roleSessionName,
         const AssumeRoleWithWebIdentityCredentialsOptions& options) = 0;
@@ -70,11 +68,10 @@ class ICoreVarkaTokenService_SAML {
 public:
     virtual ~ICoreVarkaTokenService_SAML() = default;
 
-    virtual SAMLImmutableCredentials CredentialsFromSAMLAuthentication(const std::string& endpoint,
-                                                                       const std::string& authenticationType,
-                                                                       const std::string& roleUrn,
-                                                                       TimeSpan credentialDuration,
-                                                                       const std::optional<NetworkCredential>& userCredential) = 0;
+    virtual SAMLImmutableCredentials
+    CredentialsFromSAMLAuthentication(const std::string& endpoint, const std::string& authenticationType,
+                                      const std::string& roleUrn, TimeSpan credentialDuration,
+                                      const std::optional<NetworkCredential>& userCredential) = 0;
 };
 
 namespace TokenService {
