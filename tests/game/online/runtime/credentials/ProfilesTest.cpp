@@ -117,7 +117,9 @@ TEST_F(ProfilesTest, CredentialSourcesAreNamedWhateverTheirLetterCase) {
     EXPECT_TRUE(As<EnvironmentVariablesVarkaCredentials>(
         As<AssumeRoleVarkaCredentials>(GetVarkaCredentials(fromEnvironment, nullptr))->SourceCredentials()));
 
-    LogCapture::AllowError("VM Metadata");
+    // The shared provider starts renewing at once, and this machine has no metadata to give it.
+    LogCapture::AllowError("VM Metadata service");
+    LogCapture::AllowError("VM Instance Metadata Service");
     const CredentialProfileOptions fromMachine{.CredentialSource = "VmInstanceMetadata", .RoleUrn = "urn:role"};
     const auto machineRole = GetVarkaCredentials(fromMachine, nullptr);
     EXPECT_EQ(As<AssumeRoleVarkaCredentials>(machineRole)->SourceCredentials(),
