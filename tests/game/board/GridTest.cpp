@@ -60,6 +60,13 @@ TEST_F(Grid, FreeCellSearchFollowsTheSpiralFromAClampedStart) {
     EXPECT_EQ(Items().AddItem(Wheat), nullptr);
 }
 
+TEST_F(Grid, FrontCellsRunAlongTheFarSidesAndStopAtTheEdgeOfTheGrid) {
+    Start();
+    EXPECT_THAT(Put(Egg, {5, 7}).GetFrontCells(), ElementsAre(Vector3(5, 0, 8), Vector3(6, 0, 7), Vector3(6, 0, 8)));
+    EXPECT_THAT(Put(Egg, {11, 10}).GetFrontCells(), ElementsAre(Vector3(11, 0, 11)));
+    EXPECT_THAT(Put(Egg, {11, 11}).GetFrontCells(), testing::IsEmpty());
+}
+
 TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {
     Start(R"("/Land/Island/Nest": { "extends": "Templates/Board/Area", "position": [7, 0, 7],
              "UnlockArea": { "onlyAllowedItem": "ItemPrefabs/Poultry/Egg" } })");

@@ -100,7 +100,7 @@ TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
 TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
     size_t calls = 0;
     {
-        BackgroundDispatcher dispatcher;
+        BackgroundInvoker dispatcher;
         const TaskSource<> started, released;
         dispatcher.Dispatch([=] {
             started.SetResult();
@@ -108,11 +108,11 @@ TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsA
             throw IOException("ignored");
         });
         started.GetTask().Wait();
-        for (size_t i = 0; i <= BackgroundDispatcher::MaxQueueSize; ++i)
+        for (size_t i = 0; i <= BackgroundInvoker::MaxQueueSize; ++i)
             dispatcher.Dispatch([&] { ++calls; });
         released.SetResult();
     }
-    EXPECT_EQ(calls, BackgroundDispatcher::MaxQueueSize);
+    EXPECT_EQ(calls, BackgroundInvoker::MaxQueueSize);
 }
 
 TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {

@@ -1,6 +1,7 @@
 #include "game/online/runtime/auth/VarkaCredentials.h"
 
 #include "core/Exception.h"
+#include "game/online/runtime/util/Hashing.h"
 
 namespace Varka {
 
@@ -12,6 +13,7 @@ ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string se
         throw ArgumentNullException("secretKey");
 }
 
+<<<<<<< HEAD
 Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync() {
     TaskSource<std::optional<ImmutableCredentials>> source;
     try {
@@ -20,6 +22,10 @@ Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync(
         source.SetException(std::current_exception());
     }
     return source.GetTask();
+=======
+int32_t ImmutableCredentials::GetHashCode() const {
+    return Hashing::Hash(_accessKey, _secretKey, _token);
+>>>>>>> main
 }
 
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {

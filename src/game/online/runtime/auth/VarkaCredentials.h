@@ -2,6 +2,8 @@
 
 #include "core/tasks/Task.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,6 +20,7 @@ public:
     const std::string& Token() const { return _token; }
     bool UseToken() const { return !_token.empty(); }
     bool operator==(const ImmutableCredentials&) const = default;
+    int32_t GetHashCode() const;
 
 private:
     std::string _accessKey;
@@ -45,6 +48,8 @@ public:
 
     std::optional<ImmutableCredentials> GetCredentials() override { return _credentials; }
     bool operator==(const BasicVarkaCredentials& other) const { return _credentials == other._credentials; }
+    /// 0 without credentials.
+    int32_t GetHashCode() const { return _credentials ? _credentials->GetHashCode() : 0; }
 
 private:
     std::optional<ImmutableCredentials> _credentials;
@@ -57,3 +62,10 @@ public:
 };
 
 } // namespace Varka
+
+template <>
+struct std::hash<Varka::ImmutableCredentials> {
+    size_t operator()(const Varka::ImmutableCredentials& credentials) const {
+        return size_t(uint32_t(credentials.GetHashCode()));
+    }
+};
