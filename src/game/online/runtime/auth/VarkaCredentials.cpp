@@ -13,7 +13,10 @@ ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string se
         throw ArgumentNullException("secretKey");
 }
 
-<<<<<<< HEAD
+int32_t ImmutableCredentials::GetHashCode() const {
+    return Hashing::Hash(_accessKey, _secretKey, _token);
+}
+
 Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync() {
     TaskSource<std::optional<ImmutableCredentials>> source;
     try {
@@ -22,10 +25,6 @@ Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync(
         source.SetException(std::current_exception());
     }
     return source.GetTask();
-=======
-int32_t ImmutableCredentials::GetHashCode() const {
-    return Hashing::Hash(_accessKey, _secretKey, _token);
->>>>>>> main
 }
 
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {

@@ -12,6 +12,7 @@ public:
 
     std::optional<ImmutableCredentials> GetCredentials() override { return _lastCredentials; }
     bool operator==(const SessionVarkaCredentials& other) const { return _lastCredentials == other._lastCredentials; }
+    int32_t GetHashCode() const { return _lastCredentials.GetHashCode(); }
 
 private:
     ImmutableCredentials _lastCredentials;

@@ -5,7 +5,6 @@
 #include "game/online/runtime/config/VarkaConfigs.h"
 #include "game/online/runtime/pipeline/ServiceClientHelpers.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
-#include "game/online/runtime/regions/RegionFinder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,7 +37,7 @@ SAMLImmutableCredentials SAMLImmutableCredentials::FromJson(std::string_view tex
 
 const RegionEndpoint& TokenService::DefaultRegion() {
     const std::string& configured = VarkaConfigs.varkaRegion;
-    return RegionEndpoint::GetBySystemName(configured.empty() ? RegionFinder::DefaultRegion : configured);
+    return configured.empty() ? RegionEndpoint::NAEast1 : RegionEndpoint::GetBySystemName(configured);
 }
 
 std::shared_ptr<VarkaServiceClient> TokenService::CreateClient(std::shared_ptr<VarkaCredentials> credentials,
