@@ -1,5 +1,6 @@
 #include "game/online/runtime/credentials/CredentialsTest.h"
 
+#include "game/online/runtime/config/FallbackSettings.h"
 #include "game/online/runtime/credentials/ProcessVarkaCredentials.h"
 #include "game/online/runtime/credentials/SimpleCredentials.h"
 #include "game/online/runtime/credentials/metadata/URIBasedRefreshingCredentialHelper.h"
@@ -8,6 +9,7 @@
 #include "game/online/runtime/credentials/settings/ProfileManager.h"
 #include "game/online/runtime/credentials/tokens/AssumeRoleCredentials.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/regions/VarkaRegion.h"
 
 using namespace Varka;
 using namespace Varka::VarkaCredentialsFactory;
@@ -332,6 +334,22 @@ TEST_F(ProfilesTest, TheRuntimesOwnStoreIsAskedFirstWhenItCanKeepSecrets) {
     UserCrypto::SetDataProtection(nullptr);
     EXPECT_EQ(StoredProfileVarkaCredentials("work").GetCredentials()->AccessKey(), "AKFILE");
     EXPECT_EQ(CredentialProfileStoreChain().TryGetProfile("work")->Options.AccessKey, "AKFILE");
+}
+
+TEST_F(ProfilesTest, TheFallbacksReadTheStoredProfilesAndTheMachinesRegion) {
+    CredentialProfileStoreChain::InstallAsFallbackSource();
+    WriteHomeFile(".varka/config", "[default]\nregion = asia-south-1\nretry_mode = legacy\nmax_attempts = 7\n");
+    EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(false), &RegionEndpoint::ASIASouth1);
+    const FallbackSettings settings = FallbackSettings::Current();
+    EXPECT_EQ(settings.retryMode, RequestRetryMode::Legacy);
+    EXPECT_EQ(settings.maxAttempts, 7);
+
+    WriteCredentials("[default]\nnot a line of INI\n");
+    EXPECT_EQ(CredentialProfileStoreChain().TryGetProfileSettings("default"), std::nullopt);
+
+    Serve("PUT", "/latest/api/token", "token");
+    Serve("GET", "/latest/dynamic/instance-identity/document", R"({"region": "afr-south-1"})");
+    EXPECT_EQ(InstanceProfileVarkaRegion().Region(), &RegionEndpoint::AFRSouth1);
 }
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "core/text/Strings.h"
 #include "game/online/runtime/config/FallbackSettings.h"
 #include "game/online/runtime/config/VarkaConfigs.h"
+#include "game/online/runtime/credentials/metadata/VMInstanceMetadata.h"
 #include "game/online/runtime/credentials/profiles/VarkaCredentialsFactory.h"
 #include "game/online/runtime/credentials/settings/ProfileManager.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/regions/VarkaRegion.h"
 #include "platform/Platform.h"
 
 #include <regex>
@@ -354,6 +356,38 @@ bool StoredProfileVarkaCredentials::ValidCredentialsExistInSharedFile(const std:
 // The chain
 
 std::optional<CredentialProfile> CredentialProfileStoreChain::TryGetProfile(const std::string& profileName) {
+    std::optional<CredentialProfile> profile = Find(profileName);
+    if (profile)
+        profile->CredentialProfileStore = this;
+    return profile;
+}
+
+std::optional<ProfileSettings>
+CredentialProfileStoreChain::TryGetProfileSettings(const std::string& profileName) const {
+    std::optional<CredentialProfile> profile;
+    try {
+        profile = Find(profileName);
+    } catch (const InvalidDataException& error) {
+        // A client must still be made when the file that would have refined its settings is broken.
+        SharedFileLog.InfoFormat("{0}", error.Message());
+    }
+    if (!profile)
+        return std::nullopt;
+    return ProfileSettings{.region = profile->Region ? std::optional(profile->Region->SystemName()) : std::nullopt,
+                           .endpointDiscoveryEnabled = profile->EndpointDiscoveryEnabled,
+                           .retryMode = profile->RetryMode,
+                           .maxAttempts = profile->MaxAttempts};
+}
+
+void CredentialProfileStoreChain::InstallAsFallbackSource() {
+    ProfileSettingsSources::SetShared(std::make_shared<CredentialProfileStoreChain>());
+    InstanceProfileVarkaRegion::MetadataRegion = []() -> std::optional<std::string> {
+        const RegionEndpoint* region = VMInstanceMetadata::Region();
+        return region ? std::optional(region->SystemName()) : std::nullopt;
+    };
+}
+
+std::optional<CredentialProfile> CredentialProfileStoreChain::Find(const std::string& profileName) const {
     if (ProfileManager::IsAvailable()) {
         if (const auto stored = ProfileManager::ReadProfileSettings(profileName);
             stored && VarkaCredentialsProfile::CanCreateFrom(*stored)) {
@@ -361,15 +395,11 @@ std::optional<CredentialProfile> CredentialProfileStoreChain::TryGetProfile(cons
             profile.Options.AccessKey = (*stored)[SettingsConstants::AccessKeyField];
             profile.Options.SecretKey = (*stored)[SettingsConstants::SecretKeyField];
             profile.UniqueKey = stored->UniqueKey();
-            profile.CredentialProfileStore = this;
             return profile;
         }
     }
     SharedCredentialsFile sharedFile(_profilesLocation);
-    std::optional<CredentialProfile> profile = sharedFile.TryGetProfile(profileName);
-    if (profile)
-        profile->CredentialProfileStore = this;
-    return profile;
+    return sharedFile.TryGetProfile(profileName);
 }
 
 } // namespace Varka

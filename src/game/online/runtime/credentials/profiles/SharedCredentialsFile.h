@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/online/runtime/auth/VarkaCredentials.h"
+#include "game/online/runtime/config/ProfileSettings.h"
 #include "game/online/runtime/credentials/profiles/CredentialProfile.h"
 #include "game/online/runtime/credentials/profiles/IniFile.h"
 
@@ -85,15 +86,23 @@ private:
     std::string _profilesLocation;
 };
 
-/// Profiles from the runtime's own store first, then from the shared credentials file.
-class CredentialProfileStoreChain : public ICredentialProfileSource {
+/// Profiles from the runtime's own store first, then from the shared credentials file, as they are at each call.
+class CredentialProfileStoreChain : public ICredentialProfileSource, public IProfileSettingsSource {
 public:
     explicit CredentialProfileStoreChain(std::string profilesLocation = {})
         : _profilesLocation(std::move(profilesLocation)) {}
 
     std::optional<CredentialProfile> TryGetProfile(const std::string& profileName) override;
+    /// The region, retry and discovery settings of the profile.
+    std::optional<ProfileSettings> TryGetProfileSettings(const std::string& profileName) const override;
+
+    /// Lets the region and settings fallbacks read the stored profiles, and the region fallback ask the machine's
+    /// metadata service.
+    static void InstallAsFallbackSource();
 
 private:
+    std::optional<CredentialProfile> Find(const std::string& profileName) const;
+
     std::string _profilesLocation;
 };
 
