@@ -57,6 +57,7 @@ protected:
     virtual Task<CredentialsRefreshState> GenerateNewCredentialsAsync();
     virtual void Dispose(bool disposing);
 
+    /// Whether the next call makes new credentials. Not for use inside a generation, which holds the lock.
     bool ShouldUpdate() const;
 
 private:

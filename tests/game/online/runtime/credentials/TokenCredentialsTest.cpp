@@ -3,6 +3,7 @@
 #include "game/online/runtime/VarkaExceptions.h"
 #include "game/online/runtime/auth/VarkaSigner.h"
 #include "game/online/runtime/credentials/CoreVarkaKeyService.h"
+#include "game/online/runtime/credentials/profiles/VarkaCredentialsFactory.h"
 #include "game/online/runtime/credentials/settings/SettingsStore.h"
 #include "game/online/runtime/credentials/tokens/AssumeRoleCredentials.h"
 #include "game/online/runtime/credentials/tokens/FederatedVarkaCredentials.h"
@@ -284,6 +285,33 @@ TEST_F(TokenCredentialsTest, FederatedSessionsAreKeptByProfileNameOrByEndpointRo
               "ArgumentException: EndpointUri is not Https protocol.");
     EXPECT_EQ(FailureOf([] { SAMLEndpointManager::GetEndpoint("corp"); }),
               "VarkaClientException: There is no SAML endpoint registered with name corp.");
+}
+
+TEST_F(TokenCredentialsTest, ASAMLProfileTakesItsEndpointFromTheStore) {
+    UserCrypto::SetDataProtection(std::make_shared<PlainProtection>());
+    const auto registerEndpoint = [](const std::string& authenticationType) {
+        Settings::SettingsCollection endpoints;
+        Settings::ObjectSettings& corp = endpoints.NewObjectSettings("corp");
+        corp.Set(SettingsConstants::EndpointField, "https://sso.example/adfs");
+        corp.Set(SettingsConstants::AuthenticationTypeField, authenticationType);
+        Settings::PersistenceManager::Instance().SaveSettings(SettingsConstants::SAMLEndpoints, endpoints);
+    };
+    registerEndpoint("digest");
+    CredentialProfile profile("federation", {.EndpointName = "corp", .RoleUrn = "urn:role/cook"});
+    profile.Region = &RegionEndpoint::EURWest2;
+
+    const auto credentials = VarkaCredentialsFactory::GetVarkaCredentials(profile, nullptr);
+    const auto* federated = dynamic_cast<const FederatedVarkaCredentials*>(credentials.get());
+    ASSERT_TRUE(federated);
+    EXPECT_EQ(federated->Endpoint().AuthenticationType(), SAMLAuthenticationType::Digest);
+    EXPECT_EQ(federated->Options().ProfileName(), "federation");
+    EXPECT_EQ(federated->Options().TokenServiceRegion(), &RegionEndpoint::EURWest2);
+    EXPECT_EQ(federated->RoleSessionName(), "federation");
+
+    registerEndpoint("telepathy");
+    EXPECT_EQ(FailureOf([] { SAMLEndpointManager::GetEndpoint("corp"); }),
+              "VarkaClientException: Error reading A SAML endpoint with name corp. ---> FormatError: telepathy is not "
+              "an authentication type.");
 }
 
 TEST_F(TokenCredentialsTest, TheKeyServiceIsMadeOnFirstUseFromAnExistingClient) {
