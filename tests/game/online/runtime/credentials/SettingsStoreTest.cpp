@@ -66,22 +66,29 @@ TEST_F(SettingsStoreTest, WithDataProtectionProfilesAreSealedInAFileOnlyTheOwner
     EXPECT_FALSE(log.Contains("foreign"));
 }
 
-TEST_F(SettingsStoreTest, WithoutDataProtectionSecretsStayInMemory) {
+TEST_F(SettingsStoreTest, WithoutDataProtectionSecretsStayInMemoryAndTheFileAsItWas) {
+    Restart(true);
+    VarkaCredentialsProfile::Persist("home", "AKHOME", "SECRETHOME");
+    const std::string sealed = platform.files.ReadText(StoreFile());
+
+    Restart(false);
     EXPECT_FALSE(ProfileManager::IsAvailable());
     EXPECT_TRUE(log.Contains("UserCrypto is not supported."));
-
+    LogCapture::ExpectError("Exception decrypting value for key");
     VarkaCredentialsProfile::Persist("work", "AKWORK", "SECRETWORK");
     EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(),
               ImmutableCredentials("AKWORK", "SECRETWORK"));
-    const std::string text = platform.files.ReadText(StoreFile());
-    EXPECT_THAT(text, testing::Not(testing::HasSubstr("AKWORK")));
-    EXPECT_THAT(text, testing::Not(testing::HasSubstr("SECRETWORK")));
+    EXPECT_EQ(platform.files.ReadText(StoreFile()), sealed);
 
     Restart(false);
-    EXPECT_TRUE(ProfileManager::IsProfileKnown("work"));
-    EXPECT_FALSE(VarkaCredentialsProfile::CanCreateFrom("work"));
-    EXPECT_TRUE(log.Contains("Profile 'work' indicates Varka credential type but does not contain Varka credential key "
+    EXPECT_FALSE(ProfileManager::IsProfileKnown("work"));
+    EXPECT_TRUE(ProfileManager::IsProfileKnown("home"));
+    EXPECT_FALSE(VarkaCredentialsProfile::CanCreateFrom("home"));
+    EXPECT_TRUE(log.Contains("Profile 'home' indicates Varka credential type but does not contain Varka credential key "
                              "materials"));
+    Restart(true);
+    EXPECT_EQ(ProfileManager::GetVarkaCredentials("home")->GetCredentials(),
+              ImmutableCredentials("AKHOME", "SECRETHOME"));
 }
 
 TEST_F(SettingsStoreTest, ProfilesAreFoundByNameInStoreOrderWhateverTheLetterCase) {

@@ -74,7 +74,7 @@ Settings::SettingsCollection ReadCollection(const std::string& text, const std::
     return settings;
 }
 
-/// The file's text. Sealed values are left out when they cannot be sealed.
+/// The file's text, with the sealed fields sealed.
 std::string WriteCollection(const Settings::SettingsCollection& settings) {
     Json document = Json::object();
     for (const Settings::ObjectSettings& object : settings.Objects()) {
@@ -84,7 +84,7 @@ std::string WriteCollection(const Settings::SettingsCollection& settings) {
                 properties[name] = Json::parse(value.text);
             else if (!SettingsConstants::IsEncrypted(name))
                 properties[name] = value.text;
-            else if (UserCrypto::IsUserCryptAvailable())
+            else
                 properties[name] = Encoding::ToBase64(UserCrypto::Protect(value.text));
         }
     }
@@ -227,13 +227,13 @@ SettingsCollection PersistenceManager::GetSettings(std::string_view type) {
 void PersistenceManager::SaveSettings(std::string_view type, const SettingsCollection& settings) {
     const std::lock_guard lock(_mutex);
     const std::string file = FileOf(type);
-    // What cannot be sealed is kept here, and the file gets the rest.
-    if (file.empty() || (HoldsSecret(settings) && !UserCrypto::IsUserCryptAvailable()))
+    // What cannot be sealed stays here, and the file keeps what it had, sealed values of better days included.
+    if (file.empty() || (HoldsSecret(settings) && !UserCrypto::IsUserCryptAvailable())) {
         _inMemory.insert_or_assign(std::string(type), settings);
-    else
-        _inMemory.erase(std::string(type));
-    if (!file.empty())
-        Platform::Files().WriteText(file, WriteCollection(settings), FileAccess::OwnerOnly);
+        return;
+    }
+    _inMemory.erase(std::string(type));
+    Platform::Files().WriteText(file, WriteCollection(settings), FileAccess::OwnerOnly);
 }
 
 std::string PersistenceManager::FileOf(std::string_view type) const {

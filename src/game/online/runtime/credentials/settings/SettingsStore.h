@@ -97,7 +97,8 @@ private:
 };
 
 /// The settings of the runtime, one JSON file for each type in a folder of the user's home that only the user can
-/// read. Sealed fields are written only when data protection works; without it those types stay in memory.
+/// read. A type that holds a sealed field is written only when data protection works; without it, it stays in
+/// memory and its file is left as it was.
 class PersistenceManager {
 public:
     static constexpr std::string_view SettingsFolder = "AppData/Local/VarkaToolkit";
