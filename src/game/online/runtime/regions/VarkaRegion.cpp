@@ -41,8 +41,7 @@ void VarkaRegion::SetRegionFromName(std::string_view regionSystemName) {
 AppConfigVarkaRegion::AppConfigVarkaRegion() {
     const std::string name = VarkaConfigs.varkaRegion;
     if (name.empty())
-        throw InvalidOperationException(
-            "The app.config/web.config files for the application did not contain region information");
+        throw InvalidOperationException("The application's configuration files hold no region information.");
     SetRegionFromName(name);
     AppConfigLog.InfoFormat("Region {0} found using {1} setting in application configuration file.", name,
                             "VarkaRegion");
