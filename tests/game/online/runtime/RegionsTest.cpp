@@ -177,6 +177,23 @@ TEST_F(RegionsTest, TheRegionChainKeepsItsFirstAnswerUntilReset) {
     EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(), &RegionEndpoint::EURWest3);
 }
 
+TEST_F(RegionsTest, AConfigurationWhoseRegionIsClearedAsksTheRegionChain) {
+    FallbackRegionFactory::Reset();
+    platform.environment.variables["Varka_REGION"] = "eur-west-2";
+    ClientConfig config;
+    config.serviceURL.reset();
+    config.serverVersion.reset();
+    config.regionEndpointServiceName = "queue";
+    EXPECT_EQ(config.RegionEndpoint(), nullptr);
+    EXPECT_THROW(config.DetermineServiceURL(), VarkaClientException);
+
+    config.SetRegionEndpoint(nullptr);
+    EXPECT_EQ(config.RegionEndpoint(), &RegionEndpoint::EURWest2);
+    EXPECT_EQ(config.DetermineServiceURL(), "https://queue.eur-west-2.varka.example/");
+    config.SetRegionEndpoint(&RegionEndpoint::LATEast1);
+    EXPECT_EQ(config.RegionEndpoint(), &RegionEndpoint::LATEast1);
+}
+
 TEST_F(RegionsTest, EndpointDiscoveryComesFromTheEnvironmentThenTheProfile) {
     const std::pair<const char*, const char*> refused[] = {
         {"", "The environment variable Varka_ENABLE_ENDPOINT_DISCOVERY was not set with a boolean value."},

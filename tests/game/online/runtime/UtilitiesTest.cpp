@@ -59,10 +59,7 @@ TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
 }
 
 TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
-    const Varka4SigningResult headers{.signedAt = DateTime::Utc(2024, 3, 5, 9, 4, 5),
-                                      .scope = "scope",
-                                      .signingKey = "key",
-                                      .signatureBytes = "\x0A\xFF"};
+    const Varka4SigningResult headers("", DateTime::Utc(2024, 3, 5, 9, 4, 5), "", "scope", "key", "\x0A\xFF");
     const auto chunked = [](std::string body, std::optional<Varka4SigningResult> result) {
         return ChunkedUploadWrapperStream(std::make_shared<MemoryStream>(std::move(body)), 4096, std::move(result));
     };

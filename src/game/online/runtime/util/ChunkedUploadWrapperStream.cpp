@@ -23,7 +23,7 @@ ChunkedUploadWrapperStream::ChunkedUploadWrapperStream(std::shared_ptr<Stream> s
     if (_wrappedStreamBufferSize == 0)
         throw ArgumentOutOfRangeException("wrappedStreamBufferSize");
     if (_headerSigningResult)
-        _previousChunkSignature = Encoding::ToHex(_headerSigningResult->signatureBytes);
+        _previousChunkSignature = _headerSigningResult->Signature();
 }
 
 int64_t ChunkedUploadWrapperStream::CalculateChunkHeaderLength(int64_t chunkDataSize) {
@@ -77,9 +77,9 @@ std::string_view ChunkedUploadWrapperStream::FillInputBuffer() {
 std::string ChunkedUploadWrapperStream::SignChunk(std::string_view data) const {
     const std::string stringToSign = Format(
         "Varka4-HMAC-SHA256-PAYLOAD\n{0}\n{1}\n{2}\n{3}\n{4}", _headerSigningResult->ISO8601DateTime(),
-        _headerSigningResult->scope, _previousChunkSignature, Varka4Signer::EmptyBodySha256,
+        _headerSigningResult->Scope(), _previousChunkSignature, Varka4Signer::EmptyBodySha256,
         data.empty() ? std::string(Varka4Signer::EmptyBodySha256) : Encoding::ToHex(Varka4Signer::ComputeHash(data)));
-    return Encoding::ToHex(Varka4Signer::SignBlob(_headerSigningResult->signingKey, stringToSign));
+    return Encoding::ToHex(Varka4Signer::SignBlob(_headerSigningResult->SigningKey(), stringToSign));
 }
 
 } // namespace Varka
