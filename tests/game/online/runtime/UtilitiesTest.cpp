@@ -47,6 +47,22 @@ TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
         EXPECT_FALSE(Uri::TryParse(text)) << text;
 }
 
+TEST_F(UtilitiesTest, AnObjectStoreHostNamesARegionAfterItsServiceLabel) {
+    const std::pair<const char*, bool> hosts[] = {
+        {"https://bucket.objstore.eur-west-1.varka.example", true},
+        {"https://bucket.objstore-eur-west-1.varka.example", true},
+        {"https://objstore.eur-west-1.varka.example", true},
+        {"https://bucket.objstore-control.eur-west-1.varka.example", false},
+        {"https://objstore-control.varka.example", false},
+        {"https://bucket.objstore.example", false},
+        {"https://bucket.objstore-.varka.example", false},
+        {"https://myobjstore.eur-west-1.varka.example", false},
+        {"https://queue.eur-west-1.varka.example", false},
+    };
+    for (const auto& [host, isObjectStore] : hosts)
+        EXPECT_EQ(IsObjectStoreUri(Uri(host)), isObjectStore) << host;
+}
+
 TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(2.5)), 2);
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(3.5)), 4);
@@ -99,17 +115,19 @@ TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsA
     {
         BackgroundInvoker dispatcher;
         const TaskSource<> started, released;
+        // A failure of any kind is passed over.
+        dispatcher.Dispatch([] { throw 42; });
         dispatcher.Dispatch([=] {
             started.SetResult();
             released.GetTask().Wait();
             throw IOException("ignored");
         });
         started.GetTask().Wait();
-        for (size_t i = 0; i <= BackgroundInvoker::MaxQueueSize; ++i)
+        for (size_t i = 0; i <= BackgroundInvoker::MAX_QUEUE_SIZE; ++i)
             dispatcher.Dispatch([&] { ++calls; });
         released.SetResult();
     }
-    EXPECT_EQ(calls, BackgroundInvoker::MaxQueueSize);
+    EXPECT_EQ(calls, BackgroundInvoker::MAX_QUEUE_SIZE);
 }
 
 TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
