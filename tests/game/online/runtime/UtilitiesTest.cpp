@@ -92,6 +92,25 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
         EXPECT_EQ(stream.Length(), framed);
         EXPECT_EQ(std::ssize(stream.ReadToEnd()), framed);
     }
+
+    // Small reads: the 187 bytes of the data chunk ("64", its signature, the data) end on a read of their own.
+    ChunkedUploadWrapperStream stream = chunked(std::string(100, 'x'), headers);
+    std::vector<size_t> ends;
+    std::string body;
+    char piece[10];
+    while (const size_t count = stream.Read(piece)) {
+        body.append(piece, count);
+        ends.push_back(body.size());
+    }
+    EXPECT_EQ(body.size(), 273u);
+    EXPECT_THAT(ends, testing::Contains(187u));
+    EXPECT_EQ(body.substr(0, 85), "64;chunk-signature=" + body.substr(19, 64) + "\r\n");
+    try {
+        ChunkedUploadWrapperStream::ComputeChunkedContentLength(-1);
+        ADD_FAILURE();
+    } catch (const ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(error.Message(), "Expected 0 or greater value for originalLength.");
+    }
 }
 
 TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
