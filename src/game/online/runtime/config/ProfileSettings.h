@@ -23,7 +23,8 @@ public:
 
 namespace ProfileSettingsSources {
 
-/// The store that the fallbacks read. There is none until the credentials code installs its chain of stores.
+/// The store that the fallbacks read: unless another is set, the chain of the runtime's own store and the shared
+/// credentials file.
 std::shared_ptr<const IProfileSettingsSource> Shared();
 void SetShared(std::shared_ptr<const IProfileSettingsSource> source);
 /// The profile named by "Varka_PROFILE", even an empty one, or else "default".

@@ -1,6 +1,7 @@
 #include "game/online/runtime/regions/VarkaRegion.h"
 
 #include "core/text/Strings.h"
+#include "game/online/runtime/credentials/metadata/VMInstanceMetadata.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
 #include "platform/Environment.h"
@@ -27,8 +28,6 @@ ProfileSettings ReadProfile(const IProfileSettingsSource& source, const std::str
 
 const IProfileSettingsSource& SharedProfileSource(std::shared_ptr<const IProfileSettingsSource>& holder) {
     holder = ProfileSettingsSources::Shared();
-    if (!holder)
-        throw InvalidOperationException("No profile store is available.");
     return *holder;
 }
 
@@ -71,7 +70,11 @@ ProfileVarkaRegion::ProfileVarkaRegion(const IProfileSettingsSource& source, con
 
 InstanceProfileVarkaRegion::InstanceProfileVarkaRegion() {
     const std::function<std::optional<std::string>()>& reader = MetadataRegion;
-    const std::optional<std::string> name = reader ? reader() : std::nullopt;
+    std::optional<std::string> name;
+    if (reader)
+        name = reader();
+    else if (const RegionEndpoint* region = VMInstanceMetadata::Region())
+        name = region->SystemName();
     if (name.value_or("").empty())
         throw InvalidOperationException(
             "VM instance metadata was not available or did not contain region information.");
