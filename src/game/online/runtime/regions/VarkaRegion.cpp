@@ -10,6 +10,16 @@
 namespace Varka {
 namespace {
 
+/// What the instance-metadata service says, when it is configured and answers.
+std::optional<std::string> MachineRegion() {
+    const RegionEndpoint* region = VMInstanceMetadata::Region();
+    return region ? std::optional(region->SystemName()) : std::nullopt;
+}
+
+} // namespace
+
+namespace {
+
 constexpr Logger AppConfigLog("AppConfigVarkaRegion");
 constexpr Logger EnvironmentLog("EnvironmentVariableVarkaRegion");
 constexpr Logger ProfileLog("ProfileVarkaRegion");
@@ -28,6 +38,8 @@ ProfileSettings ReadProfile(const IProfileSettingsSource& source, const std::str
 
 const IProfileSettingsSource& SharedProfileSource(std::shared_ptr<const IProfileSettingsSource>& holder) {
     holder = ProfileSettingsSources::Shared();
+    if (!holder)
+        throw InvalidOperationException("No profile store is available.");
     return *holder;
 }
 
@@ -70,11 +82,7 @@ ProfileVarkaRegion::ProfileVarkaRegion(const IProfileSettingsSource& source, con
 
 InstanceProfileVarkaRegion::InstanceProfileVarkaRegion() {
     const std::function<std::optional<std::string>()>& reader = MetadataRegion;
-    std::optional<std::string> name;
-    if (reader)
-        name = reader();
-    else if (const RegionEndpoint* region = VMInstanceMetadata::Region())
-        name = region->SystemName();
+    const std::optional<std::string> name = reader ? reader() : MachineRegion();
     if (name.value_or("").empty())
         throw InvalidOperationException(
             "VM instance metadata was not available or did not contain region information.");

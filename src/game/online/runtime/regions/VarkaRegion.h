@@ -49,7 +49,7 @@ public:
 /// The region that the instance-metadata service reports.
 class InstanceProfileVarkaRegion : public VarkaRegion {
 public:
-    /// Replaces the question to the instance-metadata service, `VMInstanceMetadata::Region`, while it is set.
+    /// Answers in place of the instance-metadata service, which is asked while this is unset.
     static inline GameStatic<std::function<std::optional<std::string>()>> MetadataRegion;
 
     InstanceProfileVarkaRegion();

@@ -3,6 +3,7 @@
 #include "game/online/runtime/VarkaExceptions.h"
 #include "game/online/runtime/credentials/metadata/URIBasedRefreshingCredentialHelper.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/regions/VarkaRegion.h"
 #include "standin/server/Faults.h"
 
 #include <thread>
@@ -123,6 +124,19 @@ TEST_F(MetadataCredentialsTest, ASwitchedOffServiceIsNeverAsked) {
     EXPECT_EQ(FailureOf([&] { provider.GetCredentials(); }), "VarkaServiceException: Unable to retrieve credentials.");
     EXPECT_EQ(FailureOf([] { DefaultInstanceProfileVarkaCredentials::Instance(); }),
               "VarkaServiceException: Unable to retrieve credentials.");
+    EXPECT_TRUE(machine.Requests().empty());
+}
+
+TEST_F(MetadataCredentialsTest, ServicesThatNobodyConfiguredAreNeverAsked) {
+    ResetGameStatics();
+    ServeRole(Now().AddHours(6));
+    platform.environment.variables["Varka_CONTAINER_CREDENTIALS_RELATIVE_URI"] = "/creds";
+
+    EXPECT_FALSE(IsMetadataServiceEnabled());
+    EXPECT_EQ(Region(), nullptr);
+    EXPECT_THROW(InstanceProfileVarkaRegion(), InvalidOperationException);
+    EXPECT_EQ(FailureOf([] { ContainerTaskCredentials(); }),
+              "InvalidOperationException: No container credentials service is configured.");
     EXPECT_TRUE(machine.Requests().empty());
 }
 

@@ -337,7 +337,6 @@ TEST_F(ProfilesTest, TheRuntimesOwnStoreIsAskedFirstWhenItCanKeepSecrets) {
 }
 
 TEST_F(ProfilesTest, TheFallbacksReadTheStoredProfilesAndTheMachinesRegion) {
-    CredentialProfileStoreChain::InstallAsFallbackSource();
     WriteHomeFile(".varka/config", "[default]\nregion = asia-south-1\nretry_mode = legacy\nmax_attempts = 7\n");
     EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(false), &RegionEndpoint::ASIASouth1);
     const FallbackSettings settings = FallbackSettings::Current();

@@ -217,6 +217,8 @@ ContainerTaskCredentials::ContainerTaskCredentials(std::optional<HttpProxy> prox
     : _uri(Platform::Environment().Get(std::string(ContainerCredentialsURIEnvVariable)).value_or("")),
       _server(CredentialServices.containerCredentials),
       _proxy(std::move(proxy)) {
+    if (_server.empty())
+        throw InvalidOperationException("No container credentials service is configured.");
     if (!_uri.starts_with('/'))
         throw ArgumentException(Format("The environment variable {0} must hold a path that begins with \"/\".",
                                        ContainerCredentialsURIEnvVariable));

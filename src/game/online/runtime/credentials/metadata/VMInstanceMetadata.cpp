@@ -122,6 +122,8 @@ std::optional<HttpProxy> Proxy() {
 }
 
 bool IsMetadataServiceEnabled() {
+    if (CredentialServices.instanceMetadata.empty())
+        return false;
     const std::optional<std::string> disabled = Platform::Environment().Get(std::string(Varka_VM_METADATA_DISABLED));
     return !(disabled && Strings::EqualsIgnoreCase(*disabled, "true"));
 }

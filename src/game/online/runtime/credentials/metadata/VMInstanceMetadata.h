@@ -13,12 +13,13 @@ namespace Varka {
 class RegionEndpoint;
 
 /// Where the machine's own credential services answer. Only these addresses are ever asked, and only paths below
-/// them; a test points them at a server of its own.
+/// them. Both are empty, and so never asked, until a deployment that runs beside such services sets them; a test
+/// points them at a server of its own.
 struct CredentialServiceAddresses {
-    /// The instance-metadata service of a virtual machine: plain HTTP on a link-local address.
-    std::string instanceMetadata = "http://169.254.10.10";
+    /// The instance-metadata service of a virtual machine: plain HTTP, as such a service speaks.
+    std::string instanceMetadata;
     /// The credentials service of a container task, which the task's environment gives a path on.
-    std::string containerCredentials = "http://169.254.10.11";
+    std::string containerCredentials;
 };
 
 inline GameStatic<CredentialServiceAddresses> CredentialServices;

@@ -379,14 +379,6 @@ CredentialProfileStoreChain::TryGetProfileSettings(const std::string& profileNam
                            .maxAttempts = profile->MaxAttempts};
 }
 
-void CredentialProfileStoreChain::InstallAsFallbackSource() {
-    ProfileSettingsSources::SetShared(std::make_shared<CredentialProfileStoreChain>());
-    InstanceProfileVarkaRegion::MetadataRegion = []() -> std::optional<std::string> {
-        const RegionEndpoint* region = VMInstanceMetadata::Region();
-        return region ? std::optional(region->SystemName()) : std::nullopt;
-    };
-}
-
 std::optional<CredentialProfile> CredentialProfileStoreChain::Find(const std::string& profileName) const {
     if (ProfileManager::IsAvailable()) {
         if (const auto stored = ProfileManager::ReadProfileSettings(profileName);

@@ -96,10 +96,6 @@ public:
     /// The region, retry and discovery settings of the profile.
     std::optional<ProfileSettings> TryGetProfileSettings(const std::string& profileName) const override;
 
-    /// Lets the region and settings fallbacks read the stored profiles, and the region fallback ask the machine's
-    /// metadata service.
-    static void InstallAsFallbackSource();
-
 private:
     std::optional<CredentialProfile> Find(const std::string& profileName) const;
 
