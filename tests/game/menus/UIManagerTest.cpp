@@ -1,12 +1,14 @@
 #include "game/menus/UIManager.h"
 
 #include "engine/content/Content.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
@@ -87,6 +89,26 @@ TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
     settings->CloseMenu();
     EXPECT_FALSE(dark.IsActiveSelf());
     EXPECT_FALSE(blocker.blocksRaycasts);
+}
+
+TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
+    AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
+    EXPECT_FALSE(UiProbe::FindTapTarget("Soup is ready!").point);
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
+    EXPECT_TRUE(UiProbe::FindTapTarget("Soup is ready!").point);
+
+    // Five seconds from when it first showed, window or not.
+    Drive("wait 3.6");
+    EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
 }
 
 TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {
