@@ -17,12 +17,16 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/GameTime.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/events/TimedEventManager.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/quests/Quest.h"
 #include "game/progression/quests/QuestManager.h"
@@ -36,6 +40,9 @@ namespace {
 using testing::IsEmpty;
 
 constexpr float PopInSeconds = 0.8f;
+constexpr float CelebrationSeconds = 2;
+constexpr float RewardsLandSeconds = 5;
+constexpr int Flour = 103;
 constexpr int Egg = 111;
 constexpr int Strawberry = 311;
 constexpr int SunnyEggs = 332;
@@ -64,20 +71,24 @@ BaseItemScript& Item(int id) {
     return *ItemFactory::GetPrefabBaseItem(id);
 }
 
-class WindowTourTest : public GameTest, public testing::WithParamInterface<const char*> {
+/// The game at the size that the parameter names, past its first greeting.
+class WindowTour : public GameTest, public testing::WithParamInterface<const char*> {
 public:
     /// One window, or one state of the HUD, and how the game brings it up.
     struct Stop {
         std::string name;
-        std::function<void(WindowTourTest&)> open;
+        std::function<void(WindowTour&)> open;
         /// What has to be open for it to count; the name itself if empty.
         std::string window = {};
+        /// Until the window has come in and its contents have settled.
+        float settleSeconds = PopInSeconds;
     };
+
+    explicit WindowTour(bool dev) : GameTest({.dev = dev, .size = *ParseSize(GetParam())}), _dev(dev) {}
 
     void SetUp() override {
         player.Start();
-        Drive(std::string("size ") + GetParam() + R"(
-wait until text "Welcome to Tarnia!"
+        Drive(R"(wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 wait 1)");
@@ -87,20 +98,27 @@ wait 1)");
         SCOPED_TRACE(stop.name);
         LogCapture log;
         stop.open(*this);
-        player.RunSeconds(PopInSeconds);
+        player.RunSeconds(stop.settleSeconds);
         const std::string& window = stop.window.empty() ? stop.name : stop.window;
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
         EXPECT_THAT(log.Errors(), IsEmpty());
-        if (const char* folder = std::getenv("TARNIA_TOUR_DIR"))
-            player.SaveScreenshot(std::filesystem::path(folder) / (stop.name + "-" + GetParam() + ".png"));
+        if (const char* folder = std::getenv("TARNIA_TOUR_DIR")) {
+            const std::string file = stop.name + "-" + GetParam() + (_dev ? "-dev" : "") + ".png";
+            player.SaveScreenshot(std::filesystem::path(folder) / file);
+        }
         visited.push_back(stop.name);
         CloseEverything();
     }
 
+    /// Closes every window and lets the rewards that they granted land, so that the next picture shows only its own.
     void CloseEverything() {
         Windows().CloseLoadingScreen();
         Windows().CloseAllNonOverlayWindows();
         player.RunSeconds(0.5f);
+        const auto settled = [] {
+            return SceneManager::FindAll<Doober>().empty() && SceneManager::FindAll<ScrollingLabelPanel>().empty();
+        };
+        player.RunUntil(settled, RewardsLandSeconds);
     }
 
     void Tap(const std::string& what) { player.Tap(what); }
@@ -108,17 +126,32 @@ wait 1)");
     void Wait(float seconds) { player.RunSeconds(seconds); }
     void TapItem(const std::string& name) { Drive("tap item \"" + name + "\""); }
 
-    static void StoreForBerryJam() { AppInterface::StoredItemManager->AddItemID(Strawberry, 2); }
-
     std::vector<std::string> visited;
+
+private:
+    bool _dev;
 };
 
-const std::vector<WindowTourTest::Stop>& HomeStops() {
-    using T = WindowTourTest;
+class WindowTourTest : public WindowTour {
+public:
+    WindowTourTest() : WindowTour(false) {}
+};
+
+/// The development configuration adds the testers' windows and the cheat bar.
+class DevWindowTourTest : public WindowTour {
+public:
+    DevWindowTourTest() : WindowTour(true) {}
+};
+
+const std::vector<WindowTour::Stop>& HomeStops() {
+    using T = WindowTour;
     static const std::vector<T::Stop> stops = {
         {"GameOverlayWindow", [](T&) {}},
         {"DummyTouchBlockingMenu", [](T&) {}},
-        {"HudItemSelected", [](T& t) { t.TapItem("Oven"); }, "GameOverlayWindow"},
+        {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow"},
+        {"HudBanner",
+         [](T&) { AppInterface::NotificationManager->ScheduleNotification({.text = "Berry Jam is ready to serve!"}); },
+         "GameOverlayWindow"},
 
         // Dialogs
         {"QuestionWindow",
@@ -133,13 +166,17 @@ const std::vector<WindowTourTest::Stop>& HomeStops() {
         {"EmptyBlockingWindow", [](T&) { Windows().StartCinematicMode(); }},
 
         // Progress
-        {"CelebrationWindow", [](T&) { Windows().ShowLevelUpMenu(); }},
+        {"CelebrationWindow", [](T&) { Windows().ShowLevelUpMenu(); }, "", CelebrationSeconds},
         {"CompendiumWindow", [](T&) { Windows().ShowCompendiumMenu(true); }},
         {"DailyLogInWindow", [](T&) { Windows().ShowDailyLogInWindow(); }},
         {"QuestListWindow_AB", [](T& t) { t.Tap("Quests"); }},
         {"QuestDetailsWindowSwipe",
          [](T&) { Windows().ShowQuestDetailsWindow(*AppInterface::QuestManager->CurrentQuests().front(), false); }},
-        {"MinorEventsWindow", [](T&) { Windows().ShowTimedEventWindow(); }},
+        {"MinorEventsWindow",
+         [](T& t) {
+             AppInterface::TimedEventManager->SetUnlocked(true);
+             t.Drive("wait until widget \"Events/Button\"\ntap \"Events/Button\"");
+         }},
 
         // The kitchen and the island
         {"PantryWindow",
@@ -154,18 +191,24 @@ const std::vector<WindowTourTest::Stop>& HomeStops() {
              t.Tap("Discard");
          }},
         {"OrderListWindow", [](T&) { Windows().ShowOrderListWindow(); }},
-        {"RecipeUnlockWindow", [](T&) { Windows().ShowRecipeUnlockWindow(); }},
         {"ApplianceWindow", [](T& t) { t.TapItem("Oven"); }},
         {"BoundApplianceWindow", [](T& t) { t.TapItem("Soup Pot"); }},
         {"ExpediteWindow",
          [](T& t) {
-             T::StoreForBerryJam();
+             AppInterface::StoredItemManager->AddItemID(Strawberry, 2);
              t.Drive(R"(tap item "Oven"
 wait until text "2/2"
 tap "Cook"
 wait until no window ApplianceMenu
 wait 0.5
 tap item "Oven")");
+         }},
+        {"RecipeUnlockWindow",
+         [](T&) {
+             // Every ingredient of the berry pie has been stored.
+             AppInterface::StoredItemManager->AddItemID(Flour, 1);
+             AppInterface::StoredItemManager->AddItemID(Strawberry, 1);
+             Windows().ShowRecipeUnlockWindow();
          }},
         {"CustomerWindow", [](T& t) { t.TapItem("Ollie"); }},
         {"DailyOrderWindow", [](T& t) { t.TapItem("Order Board"); }},
@@ -215,7 +258,6 @@ tap item "Oven")");
         // The account and testers
         {"UserLoginMenu", [](T&) { Windows().ShowLoginMenu(); }},
         {"UserAccountMenu", [](T&) { Windows().ShowUserAccountMenu(); }},
-        {"TestMenu", [](T&) { Windows().ShowTestMenu(); }},
 
         // Between levels
         {"InitialLoadingScreen",
@@ -229,6 +271,17 @@ tap item "Oven")");
     return stops;
 }
 
+/// Windows that only the development configuration offers, and a few with titles and tabs where the cheat bar lies.
+const std::vector<WindowTour::Stop>& DevStops() {
+    using T = WindowTour;
+    static const std::vector<T::Stop> stops = {
+        {"TestMenu", [](T&) { Windows().ShowTestMenu(); }},   {"GameOverlayWindow", [](T&) {}},
+        {"PantryWindow", [](T& t) { t.Tap("Pantry"); }},      {"MarketWindow", [](T& t) { t.Tap("Shop"); }},
+        {"ApplianceWindow", [](T& t) { t.TapItem("Oven"); }},
+    };
+    return stops;
+}
+
 TEST_P(WindowTourTest, OpensEveryWindow) {
     for (const Stop& stop : HomeStops())
         Visit(stop);
@@ -238,23 +291,34 @@ TEST_P(WindowTourTest, OpensEveryWindow) {
     SceneManifestEntry* cove = SceneManifest::Instance()->Find(Cove);
     scenes.GoToGameLevel(cove, /*transition=*/false);
     ASSERT_TRUE(player.RunUntil([&] { return scenes.CurrentScene() == cove && Player::IsOnBoard(); }, 10));
-    Visit({"TruckUnlockWindow", [](WindowTourTest& t) {
+    Visit({"TruckUnlockWindow", [](WindowTour& t) {
                // The mechanic is paid in eggs, and the window lists what the truck can cook from what is stored.
                AppInterface::StoredItemManager->AddItemID(SunnyEggs, 2);
                AppInterface::StoredItemManager->AddItemID(Egg, 1);
                t.Drive("tap item \"Old Truck\"\nwait until widget \"Hooray!\"");
            }});
 
+    // The testers' windows are seen by the development tour below.
     std::vector<std::string> missed;
     for (const std::string& path : Content::List("MenuPrefabs")) {
         const std::string name = std::filesystem::path(path).filename().string();
-        if (std::ranges::find(visited, name) == visited.end())
+        const auto isDevStop = [&](const Stop& stop) { return stop.name == name; };
+        if (std::ranges::find(visited, name) == visited.end() && std::ranges::none_of(DevStops(), isDevStop))
             missed.push_back(name);
     }
     EXPECT_THAT(missed, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, WindowTourTest, testing::Values("1280x720", "720x1280"),
-                         [](const auto& size) { return std::string(size.param[0] == '1' ? "Desktop" : "Phone"); });
+TEST_P(DevWindowTourTest, OpensTheTestersWindowsBesideTheCheatBar) {
+    for (const Stop& stop : DevStops())
+        Visit(stop);
+}
+
+std::string SizeName(const testing::TestParamInfo<const char*>& size) {
+    return size.param[0] == '1' ? "Desktop" : "Phone";
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowTourTest, testing::Values("1280x720", "720x1280"), SizeName);
+INSTANTIATE_TEST_SUITE_P(, DevWindowTourTest, testing::Values("1280x720", "720x1280"), SizeName);
 
 } // namespace
