@@ -103,6 +103,7 @@ wait 1)");
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
         EXPECT_THAT(log.Errors(), IsEmpty());
         if (const char* folder = std::getenv("TARNIA_TOUR_DIR")) {
+            std::filesystem::create_directories(folder);
             const std::string file = stop.name + "-" + GetParam() + (_dev ? "-dev" : "") + ".png";
             player.SaveScreenshot(std::filesystem::path(folder) / file);
         }
@@ -114,6 +115,7 @@ wait 1)");
     void CloseEverything() {
         Windows().CloseLoadingScreen();
         Windows().CloseAllNonOverlayWindows();
+        GameLevel::Current()->World()->SetSelectedItem(nullptr);
         player.RunSeconds(0.5f);
         const auto settled = [] {
             return SceneManager::FindAll<Doober>().empty() && SceneManager::FindAll<ScrollingLabelPanel>().empty();
