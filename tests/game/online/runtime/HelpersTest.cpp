@@ -258,6 +258,10 @@ TEST_F(HelpersTest, TheHttpClientPutsAStreamAndReadsHeadersOfAnyStatus) {
     const Task<std::shared_ptr<Stream>> missing = client.GetStreamAsync("/nothing");
     missing.Wait();
     EXPECT_THROW(missing.Result(), HttpErrorResponseException);
+
+    client.SetMaxResponseContentBufferSize(4);
+    VarkaStreamContent again(std::make_shared<MemoryStream>("body"));
+    EXPECT_THROW(client.PutRequestUriAsync("/upload", again, {}).Result(), HttpRequestException);
 }
 
 TEST_F(HelpersTest, TheHttpClientTellsTransportFailuresApart) {

@@ -127,7 +127,7 @@ TEST_F(RegionsTest, TheFinderReadsTheRegionOutOfAHost) {
 
 TEST_F(RegionsTest, EachProviderFindsItsRegionOrSaysWhyNot) {
     EXPECT_EQ(FailureOf([] { AppConfigVarkaRegion(); }),
-              "The app.config/web.config files for the application did not contain region information");
+              "The application's configuration files hold no region information.");
     VarkaConfigs.varkaRegion = "asia-east-1";
     EXPECT_EQ(AppConfigVarkaRegion().Region(), &RegionEndpoint::ASIAEast1);
 

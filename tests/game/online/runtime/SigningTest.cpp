@@ -1,10 +1,14 @@
 #include "game/online/runtime/BackendTest.h"
 
+#include "core/crypto/Crypto.h"
 #include "core/crypto/Encoding.h"
 
 #include "game/online/runtime/auth/Varka4Signer.h"
+#include "game/online/runtime/auth/VarkaCredentials.h"
+#include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/diagnostics/RequestMetrics.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/transform/JsonOperation.h"
 
 using namespace Varka;
 using testing::HasSubstr;
@@ -78,6 +82,8 @@ TEST_F(SigningTest, SigningAgainStartsFromTheRequestAsItWas) {
     EXPECT_EQ(request.headers.at("Content-Encoding"), "gzip, varka-chunked");
     EXPECT_EQ(request.headers.at("X-Varka-Content-SHA256"), "STREAMING-Varka4-HMAC-SHA256-PAYLOAD");
     const std::string first = request.headers.at("Authorization");
+    ASSERT_TRUE(request.varka4SignerResult);
+    EXPECT_THAT(first, testing::EndsWith("Signature=" + request.varka4SignerResult->Signature()));
 
     platform.clock.AdvanceSeconds(1);
     signer.Sign(request, config, metrics, "AKID", "SECRETKEY");
@@ -147,6 +153,90 @@ TEST_F(SigningTest, APreSignedUrlCarriesItsSignatureInTheQuery) {
         EXPECT_EQ(error.Message(),
                   "PreSignedUrl signature computation is not supported by this method; use SignRequest instead.");
     }
+}
+
+/// Temporary keys, which travel with their session token.
+class SessionKeys : public VarkaCredentials {
+public:
+    std::optional<ImmutableCredentials> GetCredentials() override {
+        return ImmutableCredentials("AKID", "SECRETKEY", "tok");
+    }
+};
+
+struct UserIDService {
+    using Error = VarkaUserIDException;
+    static constexpr const char* Name = "Varka.UserID";
+    static constexpr const char* Version = "2020-10-10";
+};
+
+/// The user-id service's log-in, from a client that signs its requests.
+class SignedClient : public VarkaServiceClient {
+public:
+    explicit SignedClient(const ClientConfig& config)
+        : VarkaServiceClient("SignedClient", config, std::make_shared<Varka4Signer>(),
+                             std::make_shared<SessionKeys>()) {}
+
+    LoginResponse Login(const LoginRequest& request) const { return Invoke<LoginResponse>(request, LoginOperation); }
+
+private:
+    static inline const JsonOperation<UserIDService, LoginRequest, LoginResponse> LoginOperation{"/signed/login"};
+};
+
+TEST_F(SigningTest, AClientWithTheSignerSignsEachRequestAndLogsNoToken) {
+    std::vector<std::string> lines;
+    VarkaConfigs.loggingConfig = {.logTo = SystemDiagnostics, .logMetrics = true};
+    Logger::AddTraceListener("SignedClient",
+                             {"test", [&](LogLevel, const std::string& line) { lines.push_back(line); }});
+
+    server.Mount("POST", "/signed/login", [](const ServedRequest&) { return HttpResponse{200, {}, "{}"}; });
+    VarkaUserIDConfig signedConfig = Config();
+    SignedClient(signedConfig).Login(LoginAs("device-digest"));
+    Logger::RemoveTraceListener("SignedClient", "test");
+
+    const std::vector<ServedRequest> requests = server.Requests("/signed/login");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_THAT(requests[0].Header("Authorization"),
+                testing::MatchesRegex("Varka4-HMAC-SHA256 Credential=AKID/20240501/na-east-1/userid/varka4_request, "
+                                      "SignedHeaders=content-type;host;user-agent;x-varka-api-version;"
+                                      "x-varka-content-sha256;x-varka-date;"
+                                      "x-varka-security-token, Signature=[0-9a-f]{64}"));
+    EXPECT_EQ(requests[0].Header("x-varka-security-token"), "tok");
+    EXPECT_EQ(requests[0].Header("X-Varka-Date"), "20240501T120000Z");
+
+    const auto metricsLine =
+        std::ranges::find_if(lines, [](const std::string& line) { return line.starts_with("Request metrics: "); });
+    ASSERT_NE(metricsLine, lines.end());
+    EXPECT_THAT(*metricsLine, HasSubstr("x-varka-security-token:***"));
+    EXPECT_THAT(*metricsLine, Not(HasSubstr("tok\n")));
+    EXPECT_THAT(*metricsLine, Not(HasSubstr(":tok")));
+}
+
+TEST_F(SigningTest, AChunkedUploadChainsItsChunkSignaturesFromTheHeaders) {
+    server.Mount("POST", "/signed/login", [](const ServedRequest&) { return HttpResponse{200, {}, "{}"}; });
+    SignedClient client(Config());
+    client.Events().beforeRequest.Add([](DefaultRequest& request) {
+        request.content.reset();
+        request.SetContentStream(std::make_shared<MemoryStream>("hello world"));
+        request.useChunkEncoding = true;
+        request.headers["Content-Length"] = "11";
+    });
+    client.Login(LoginAs("device-digest"));
+
+    const ServedRequest sent = server.Requests("/signed/login").at(0);
+    EXPECT_EQ(sent.Header("X-Varka-Decoded-Content-Length"), "11");
+    EXPECT_EQ(sent.Header("Content-Length"), "183");
+    ASSERT_EQ(sent.body.size(), 183u);
+    const std::string headerSignature = sent.Header("Authorization").substr(sent.Header("Authorization").size() - 64);
+
+    // The signing key of 20240501/na-east-1/userid under "SECRETKEY", and the SHA-256 of "hello world", from Python.
+    const std::string signingKey =
+        Encoding::FromHex("4522b9d8e448b8acdd2170d22a6e328d7fff81f153ad77027ef444f5bd0d89db");
+    const std::string stringToSign = "Varka4-HMAC-SHA256-PAYLOAD\n20240501T120000Z\n"
+                                     "20240501/na-east-1/userid/varka4_request\n" +
+                                     headerSignature + "\n" + std::string(Varka4Signer::EmptyBodySha256) +
+                                     "\nb94d27b9934d3e08a52e52d7da7dabfac484efe37a5380ee9088f7ace2efcde9";
+    const std::string firstChunk = Encoding::ToHex(Crypto::Hmac(Crypto::Algorithm::Sha256, signingKey, stringToSign));
+    EXPECT_THAT(sent.body, testing::StartsWith("B;chunk-signature=" + firstChunk + "\r\nhello world\r\n0;"));
 }
 
 TEST_F(SigningTest, QueryTextsAreCanonicalisedByName) {

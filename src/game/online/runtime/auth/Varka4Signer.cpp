@@ -99,8 +99,10 @@ std::string Varka4SigningResult::ForQueryParameters() const {
 
 void Varka4Signer::Sign(DefaultRequest& request, const ClientConfig& config, RequestMetrics& metrics,
                         const std::string& accessKey, const std::string& secretKey) const {
-    const Varka4SigningResult result = SignRequest(request, config, metrics, accessKey, secretKey);
+    Varka4SigningResult result = SignRequest(request, config, metrics, accessKey, secretKey);
     SetHeader(request.headers, AuthorizationHeader, result.ForAuthorizationHeader());
+    // A chunked body's first chunk signature chains this one.
+    request.varka4SignerResult = std::move(result);
 }
 
 Varka4SigningResult Varka4Signer::SignRequest(DefaultRequest& request, const ClientConfig& config,

@@ -51,7 +51,7 @@ void AddFromProfile(FallbackSettings& settings) {
     TakeFromProfile(settings.maxAttempts, profile->maxAttempts, "max_attempts", profileName, storeName);
 }
 
-FallbackSettings FromEnvironment() {
+FallbackSettings ReadFallbacks() {
     FallbackSettings settings;
     settings.endpointDiscoveryEnabled = Strings::ParseBool(Variable("Varka_ENABLE_ENDPOINT_DISCOVERY"));
     settings.maxAttempts = Strings::ParseInt(Variable("Varka_MAX_ATTEMPTS"));
@@ -77,7 +77,7 @@ FallbackSettings FallbackSettings::Current() {
     const std::lock_guard lock(mutex);
     std::optional<FallbackSettings>& settings = cached;
     if (!settings)
-        settings = FromEnvironment();
+        settings = ReadFallbacks();
     return *settings;
 }
 

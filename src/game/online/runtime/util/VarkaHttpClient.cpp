@@ -98,22 +98,21 @@ HttpRequest VarkaHttpClient::NewRequest(std::string method, const std::string& u
     return request;
 }
 
-Task<HttpResponse> VarkaHttpClient::Send(HttpRequest request) {
-    return Workers::Run([client = _httpClient, request = std::move(request),
-                         limit = _maxResponseContentBufferSize](const CancellationToken& cancellation) {
+template <typename Read>
+auto VarkaHttpClient::Send(HttpRequest request, Read read) {
+    return Workers::Run([client = _httpClient, request = std::move(request), limit = _maxResponseContentBufferSize,
+                         read = std::move(read)](const CancellationToken& cancellation) {
         HttpResponse response = client->Send(request, cancellation);
         if (response.body.size() > limit)
             throw HttpRequestException(
                 HttpFailure::Receive,
                 Format("Cannot write more bytes to the buffer than the configured maximum buffer size: {0}.", limit));
-        return response;
+        return read(std::move(response));
     });
 }
 
 Task<std::shared_ptr<Stream>> VarkaHttpClient::GetStreamAsync(const std::string& requestUri) {
-    HttpRequest request = NewRequest("GET", requestUri);
-    return Workers::Run([send = Send(std::move(request))](const CancellationToken&) -> std::shared_ptr<Stream> {
-        HttpResponse response = send.Result();
+    return Send(NewRequest("GET", requestUri), [](HttpResponse response) -> std::shared_ptr<Stream> {
         if (!response.IsSuccess())
             throw HttpErrorResponseException(std::move(response));
         return std::make_shared<MemoryStream>(std::move(response.body));
@@ -127,14 +126,12 @@ Task<HttpResponse> VarkaHttpClient::PutRequestUriAsync(const std::string& reques
     for (const auto& [name, value] : requestHeaders)
         request.headers.push_back({name, value});
     request.body = content.ReadBody();
-    return Send(std::move(request));
+    return Send(std::move(request), [](HttpResponse response) { return response; });
 }
 
 Task<std::vector<ResponseHeader>> VarkaHttpClient::GetResponseHeadersAsync(const std::string& httpMethodValue,
                                                                            const std::string& url) {
-    HttpRequest request = NewRequest(httpMethodValue, url);
-    return Workers::Run([send = Send(std::move(request))](const CancellationToken&) {
-        const HttpResponse response = send.Result();
+    return Send(NewRequest(httpMethodValue, url), [](const HttpResponse& response) {
         std::vector<ResponseHeader> headers;
         for (const HttpHeader& header : response.headers) {
             auto same = std::ranges::find_if(headers, [&](const ResponseHeader& known) {

@@ -74,7 +74,9 @@ public:
 
 private:
     HttpRequest NewRequest(std::string method, const std::string& uri) const;
-    Task<HttpResponse> Send(HttpRequest request);
+    /// Sends on a worker and hands the answer to `read` there.
+    template <typename Read>
+    auto Send(HttpRequest request, Read read);
 
     std::shared_ptr<IHttp> _httpClient;
     std::optional<HttpProxy> _proxy;
