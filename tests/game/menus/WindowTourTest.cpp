@@ -179,6 +179,11 @@ const std::vector<WindowTour::Stop>& HomeStops() {
              AppInterface::TimedEventManager->SetUnlocked(true);
              t.Drive("wait until widget \"Events/Button\"\ntap \"Events/Button\"");
          }},
+        {"GoldenTicketWindow",
+         [](T& t) {
+             t.Tap("Events/Button");
+             t.Tap("Golden Ticket");
+         }},
 
         // The kitchen and the island
         {"PantryWindow",
