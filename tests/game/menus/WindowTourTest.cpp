@@ -3,6 +3,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiProbe.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
@@ -82,6 +83,8 @@ public:
         std::string window = {};
         /// Until the window has come in and its contents have settled.
         float settleSeconds = PopInSeconds;
+        /// Shown once it is there, for a stop that opens no window of its own.
+        std::string text = {};
     };
 
     explicit WindowTour(bool dev) : GameTest({.dev = dev, .size = *ParseSize(GetParam())}), _dev(dev) {}
@@ -101,6 +104,7 @@ wait 1)");
         player.RunSeconds(stop.settleSeconds);
         const std::string& window = stop.window.empty() ? stop.name : stop.window;
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
+        EXPECT_TRUE(stop.text.empty() || UiProbe::ShowsText(stop.text)) << stop.text << " is not shown";
         EXPECT_THAT(log.Errors(), IsEmpty());
         if (const char* folder = std::getenv("TARNIA_TOUR_DIR")) {
             std::filesystem::create_directories(folder);
@@ -114,6 +118,8 @@ wait 1)");
     /// Closes every window and lets the rewards that they granted land, so that the next picture shows only its own.
     void CloseEverything() {
         Windows().CloseLoadingScreen();
+        if (Windows().GetMenuOfType<EmptyBlockingWindow>())
+            Windows().EndCinematicMode(0);
         Windows().CloseAllNonOverlayWindows();
         GameLevel::Current()->World()->SetSelectedItem(nullptr);
         player.RunSeconds(0.5f);
@@ -150,10 +156,10 @@ const std::vector<WindowTour::Stop>& HomeStops() {
     static const std::vector<T::Stop> stops = {
         {"GameOverlayWindow", [](T&) {}},
         {"DummyTouchBlockingMenu", [](T&) {}},
-        {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow"},
+        {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow", PopInSeconds, "A golden ear"},
         {"HudBanner",
          [](T&) { AppInterface::NotificationManager->ScheduleNotification({.text = "Berry Jam is ready to serve!"}); },
-         "GameOverlayWindow"},
+         "GameOverlayWindow", PopInSeconds, "Berry Jam is ready to serve!"},
 
         // Dialogs
         {"QuestionWindow",
