@@ -21,7 +21,7 @@ public:
     EventBase();
     /// Subscribers stay with the event they subscribed to: a copy starts with none.
     EventBase(const EventBase&);
-    EventBase& operator=(const EventBase&) { return *this; }
+    EventBase& operator=(const EventBase&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     EventBase(EventBase&&) noexcept;
     EventBase& operator=(EventBase&&) noexcept;
     ~EventBase();

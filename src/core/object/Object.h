@@ -21,7 +21,7 @@ public:
     Object() = default;
     /// A copy is another object: references to the original stay with the original.
     Object(const Object&) {}
-    Object& operator=(const Object&) { return *this; }
+    Object& operator=(const Object&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment)
     virtual ~Object();
 
     const TypeInfo& GetType() const;

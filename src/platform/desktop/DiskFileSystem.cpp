@@ -51,8 +51,8 @@ int WriteAll(int descriptor, std::string_view bytes) {
 } // namespace
 
 DiskFileSystem::DiskFileSystem(const Path& dataFolder) : _dataFolder(fs::absolute(dataFolder)) {
-    CreateFolder(_dataFolder, FileAccess::OwnerOnly);
-    CreateFolder(CacheFolder());
+    DiskFileSystem::CreateFolder(_dataFolder, FileAccess::OwnerOnly);
+    DiskFileSystem::CreateFolder(DiskFileSystem::CacheFolder());
 }
 
 void DiskFileSystem::DeleteAbandonedDrafts() {
@@ -96,7 +96,7 @@ std::string DiskFileSystem::ReadText(const Path& file) const {
         Fail(errno, "read", file);
 
     std::string contents;
-    std::array<char, 16 * 1024> buffer;
+    std::array<char, std::size_t{16} * 1024> buffer;
     while (const ssize_t count = TEMP_FAILURE_RETRY(read(source.Get(), buffer.data(), buffer.size()))) {
         if (count < 0)
             Fail(errno, "read", file);
@@ -133,13 +133,14 @@ void DiskFileSystem::Move(const Path& from, const Path& to) {
 }
 
 void DiskFileSystem::CreateFolder(const Path& folder, FileAccess access) {
-    if (FolderExists(folder))
+    // Plain calls: the constructor comes here too, before any override exists.
+    if (DiskFileSystem::FolderExists(folder))
         return;
     const Path named = folder.has_filename() ? folder : folder.parent_path();
     if (named.has_parent_path())
-        CreateFolder(named.parent_path());
+        DiskFileSystem::CreateFolder(named.parent_path());
     const int error = mkdir(named.c_str(), FolderMode(access)) == 0 ? 0 : errno;
-    if (error != 0 && !FolderExists(named))
+    if (error != 0 && !DiskFileSystem::FolderExists(named))
         Fail(error, "create the folder", named);
 }
 

@@ -110,6 +110,7 @@ public:
     bool CanBeTransported() const;
     bool IsItemShaded() const;
     bool CanPickUpItem() const { return isDraggable && !IsItemShaded(); }
+    // NOLINTNEXTLINE(bugprone-reserved-identifier): kept under the name it has always had
     bool _IsInPlacablePosition() const { return IsPositionValid(GetGridPoint()); }
     std::vector<Vector3> GetFrontCells() const;
     /// Its own position if no front cell is on the grid.

@@ -92,6 +92,8 @@ PropertyRef::PropertyRef(const PropertyRef& other) {
 }
 
 PropertyRef& PropertyRef::operator=(const PropertyRef& other) {
+    if (this == &other)
+        return *this;
     targetMode = other.targetMode;
     targetPropertyName = other.targetPropertyName;
     targetTypeName = other.targetTypeName;

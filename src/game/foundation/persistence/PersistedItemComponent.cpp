@@ -22,5 +22,6 @@ void UntypedPersistedMaybeItemComponent::OnCreated() {
     if (BaseItem())
         return;
     _id = LevelScopedID(*this);
-    RecordKeeper::LoadState();
+    // Off a board item it keeps its own record, which the item variant skips.
+    RecordKeeper::LoadState(); // NOLINT(bugprone-parent-virtual-call)
 }

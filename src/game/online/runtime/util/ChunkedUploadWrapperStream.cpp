@@ -19,17 +19,19 @@ ChunkedUploadWrapperStream::ChunkedUploadWrapperStream(std::shared_ptr<Stream> s
 }
 
 int64_t ChunkedUploadWrapperStream::CalculateChunkHeaderLength(int64_t chunkDataSize) {
-    const int64_t framing = ToText(chunkDataSize, "X").size() + CHUNK_SIGNATURE_HEADER.size() + 2 * CLRF.size();
+    const auto framing =
+        static_cast<int64_t>(ToText(chunkDataSize, "X").size() + CHUNK_SIGNATURE_HEADER.size() + 2 * CLRF.size());
     return framing + SIGNATURE_LENGTH + chunkDataSize;
 }
 
 int64_t ChunkedUploadWrapperStream::ComputeChunkedContentLength(int64_t originalLength) {
     if (originalLength < 0)
         throw ArgumentOutOfRangeException("Expected 0 or greater value for originalLength.");
-    const int64_t fullChunks = originalLength / DefaultChunkSize;
-    const int64_t rest = originalLength % DefaultChunkSize;
-    return fullChunks * CalculateChunkHeaderLength(DefaultChunkSize) +
-           (rest > 0 ? CalculateChunkHeaderLength(rest) : 0) + CalculateChunkHeaderLength(0);
+    constexpr auto ChunkSize = static_cast<int64_t>(DefaultChunkSize);
+    const int64_t fullChunks = originalLength / ChunkSize;
+    const int64_t rest = originalLength % ChunkSize;
+    return fullChunks * CalculateChunkHeaderLength(ChunkSize) + (rest > 0 ? CalculateChunkHeaderLength(rest) : 0) +
+           CalculateChunkHeaderLength(0);
 }
 
 size_t ChunkedUploadWrapperStream::Read(std::span<char> buffer) {

@@ -29,8 +29,11 @@ public:
     bool HasLength() const { return _headerSigningResult.has_value(); }
     std::optional<int64_t> Length() const override;
     bool CanSeek() const override { return false; }
+    // It cannot seek, whatever the stream it wraps can.
+    // NOLINTBEGIN(bugprone-parent-virtual-call)
     int64_t Position() const override { return Stream::Position(); }
     void Seek(int64_t position) override { Stream::Seek(position); }
+    // NOLINTEND(bugprone-parent-virtual-call)
 
 private:
     void FrameNextChunk();

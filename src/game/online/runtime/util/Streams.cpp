@@ -103,8 +103,8 @@ std::string CachingWrapperStream::LoggableReadBytes() const {
 
 size_t ProgressStream::Read(std::span<char> buffer) {
     const size_t count = WrapperStream::Read(buffer);
-    _progress.incrementTransferred += count;
-    _progress.transferredBytes += count;
+    _progress.incrementTransferred += static_cast<int64_t>(count);
+    _progress.transferredBytes += static_cast<int64_t>(count);
     if (_progress.incrementTransferred > 0 && (count == 0 || _progress.incrementTransferred >= _interval)) {
         _progress.totalBytes = Length();
         _report(_progress);

@@ -33,9 +33,9 @@ public:
     explicit MemoryStream(std::string bytes) : _bytes(std::move(bytes)) {}
 
     size_t Read(std::span<char> buffer) override;
-    std::optional<int64_t> Length() const override { return _bytes.size(); }
+    std::optional<int64_t> Length() const override { return static_cast<int64_t>(_bytes.size()); }
     bool CanSeek() const override { return true; }
-    int64_t Position() const override { return _position; }
+    int64_t Position() const override { return static_cast<int64_t>(_position); }
     void Seek(int64_t position) override;
 
 private:
