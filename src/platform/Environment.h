@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// The process's environment variables.
 class IEnvironment {
@@ -9,6 +10,8 @@ public:
     virtual ~IEnvironment() = default;
 
     virtual std::optional<std::string> Get(const std::string& name) const = 0;
+    /// Empty when the variable is not set.
+    std::string ValueOrEmpty(std::string_view name) const { return Get(std::string(name)).value_or(""); }
     /// The home folder that the system records for the account running the process, whatever "HOME" says.
     /// Empty when the account has none.
     virtual std::string AccountHomeFolder() const = 0;

@@ -225,9 +225,4 @@ float Angle(Quaternion a, Quaternion b) {
     return 2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w)) * Rad2Deg;
 }
 
-Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees) {
-    const float angle = Angle(current, target);
-    return angle <= maxDegrees ? target : Slerp(current, target, maxDegrees / angle);
-}
-
 } // namespace Maths

@@ -94,6 +94,5 @@ Quaternion AngleAxis(float degrees, Vector3 axis);
 Quaternion LookRotation(Vector3 forward, Vector3 up = UpAxis);
 /// The turn between two rotations, in degrees.
 float Angle(Quaternion a, Quaternion b);
-Quaternion RotateTowards(Quaternion current, Quaternion target, float maxDegrees);
 
 } // namespace Maths

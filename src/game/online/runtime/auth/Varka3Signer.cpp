@@ -16,13 +16,6 @@ constexpr std::string_view DateHeader = "X-Varka-Date";
 constexpr std::string_view NonceHeader = "x-varka-nonce";
 constexpr std::string_view MaskedBody = "***";
 
-void SetHeader(HeaderMap& headers, std::string_view name, std::string value) {
-    if (const auto found = headers.find(name); found != headers.end())
-        found->second = std::move(value);
-    else
-        headers.emplace(std::string(name), std::move(value));
-}
-
 std::string_view AlgorithmName(SigningAlgorithm algorithm) {
     return algorithm == SigningAlgorithm::HmacSHA1 ? "HmacSHA1" : "HmacSHA256";
 }

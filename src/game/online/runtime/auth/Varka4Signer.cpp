@@ -39,13 +39,6 @@ const std::string* FindHeader(const HeaderMap& headers, std::string_view name) {
     return found == headers.end() ? nullptr : &found->second;
 }
 
-void SetHeader(HeaderMap& headers, std::string_view name, std::string value) {
-    if (const auto found = headers.find(name); found != headers.end())
-        found->second = std::move(value);
-    else
-        headers.emplace(std::string(name), std::move(value));
-}
-
 void AddHostIfMissing(HeaderMap& headers, const Uri& endpoint) {
     if (!FindHeader(headers, HostHeader))
         headers.emplace(std::string(HostHeader), endpoint.Authority());

@@ -8,10 +8,6 @@ namespace {
 
 constexpr Logger EnvironmentLog("EnvironmentVariablesVarkaCredentials");
 
-std::string Variable(std::string_view name) {
-    return Platform::Environment().Get(std::string(name)).value_or("");
-}
-
 ImmutableCredentials MakeSession(std::string accessKey, std::string secretKey, std::string token) {
     const std::pair<const std::string*, const char*> required[] = {
         {&accessKey, "varkaAccessKeyId"}, {&secretKey, "varkaSecretAccessKey"}, {&token, "token"}};
@@ -36,10 +32,10 @@ std::optional<ImmutableCredentials> EnvironmentVariablesVarkaCredentials::GetCre
 }
 
 ImmutableCredentials EnvironmentVariablesVarkaCredentials::FetchCredentials() {
-    const std::string accessKey = Variable(ENVIRONMENT_VARIABLE_ACCESSKEY);
-    std::string secretKey = Variable(ENVIRONMENT_VARIABLE_SECRETKEY);
+    const std::string accessKey = Platform::Environment().ValueOrEmpty(ENVIRONMENT_VARIABLE_ACCESSKEY);
+    std::string secretKey = Platform::Environment().ValueOrEmpty(ENVIRONMENT_VARIABLE_SECRETKEY);
     if (secretKey.empty()) {
-        secretKey = Variable(LEGACY_ENVIRONMENT_VARIABLE_SECRETKEY);
+        secretKey = Platform::Environment().ValueOrEmpty(LEGACY_ENVIRONMENT_VARIABLE_SECRETKEY);
         if (!secretKey.empty())
             EnvironmentLog.InfoFormat("Varka secret key found using legacy and non-standard environment variable "
                                       "'{0}', consider updating to the cross-SDK standard variable '{1}'.",
@@ -50,7 +46,7 @@ ImmutableCredentials EnvironmentVariablesVarkaCredentials::FetchCredentials() {
             Format("The environment variables {0}/{1}/{2} were not set with Varka credentials.",
                    ENVIRONMENT_VARIABLE_ACCESSKEY, ENVIRONMENT_VARIABLE_SECRETKEY, ENVIRONMENT_VARIABLE_SESSION_TOKEN));
 
-    std::string token = Variable(ENVIRONMENT_VARIABLE_SESSION_TOKEN);
+    std::string token = Platform::Environment().ValueOrEmpty(ENVIRONMENT_VARIABLE_SESSION_TOKEN);
     EnvironmentLog.InfoFormat("Credentials found using environment variables.");
     return ImmutableCredentials(accessKey, std::move(secretKey), std::move(token));
 }

@@ -12,6 +12,11 @@ class RegionEndpoint;
 
 using HeaderMap = std::map<std::string, std::string, Strings::LessIgnoreCase>;
 
+/// Replaces the value of a header of that name in any case, keeping the name as it was first written.
+inline void SetHeader(HeaderMap& headers, std::string_view name, std::string value) {
+    headers.insert_or_assign(std::string(name), std::move(value));
+}
+
 /// A request model turned into the parts of an HTTP request. The model must outlive it.
 class DefaultRequest {
 public:

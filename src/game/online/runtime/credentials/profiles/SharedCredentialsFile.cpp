@@ -57,10 +57,6 @@ constexpr std::string_view ReservedPropertyNames[] = {
 constexpr CredentialProfileType UnsupportedTypes[] = {CredentialProfileType::SAMLRole,
                                                       CredentialProfileType::SAMLRoleUserIdentity};
 
-std::string Variable(std::string_view name) {
-    return Platform::Environment().Get(std::string(name)).value_or("");
-}
-
 bool IsGuid(std::string_view text) {
     static const std::regex pattern(
         R"(^[{(]?[0-9A-Fa-f]{8}-?[0-9A-Fa-f]{4}-?[0-9A-Fa-f]{4}-?[0-9A-Fa-f]{4}-?[0-9A-Fa-f]{12}[)}]?$)");
@@ -158,7 +154,7 @@ private:
 std::string SharedCredentialsFile::DefaultDirectory() {
     std::string home;
     for (std::string_view name : StoredProfileCredentials::PotentialEnvironmentPathsToCredentialsFile) {
-        if (home = Variable(name); !home.empty())
+        if (home = Platform::Environment().ValueOrEmpty(name); !home.empty())
             break;
     }
     if (home.empty())
@@ -265,13 +261,13 @@ StoredProfileCredentials::ResolveSharedCredentialFileLocation(const std::string&
         StoredProfileLog.InfoFormat("Credentials file found using application configuration setting: {0}", *file);
         return file;
     }
-    if (const auto file = CredentialsFileAt(Variable(SHARED_CREDENTIALS_FILE_ENVVAR))) {
+    if (const auto file = CredentialsFileAt(Platform::Environment().ValueOrEmpty(SHARED_CREDENTIALS_FILE_ENVVAR))) {
         StoredProfileLog.InfoFormat("Credentials file found using environment variable '{0}': {1}",
                                     SHARED_CREDENTIALS_FILE_ENVVAR, *file);
         return file;
     }
     for (std::string_view variable : PotentialEnvironmentPathsToCredentialsFile) {
-        if (const auto file = CredentialsFileAt(UnderHome(Variable(variable)))) {
+        if (const auto file = CredentialsFileAt(UnderHome(Platform::Environment().ValueOrEmpty(variable)))) {
             StoredProfileLog.InfoFormat("Credentials file found using environment variable '{0}': {1}", variable,
                                         *file);
             return file;

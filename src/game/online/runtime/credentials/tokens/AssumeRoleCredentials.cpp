@@ -104,11 +104,10 @@ AssumeRoleWithWebIdentityCredentials::AssumeRoleWithWebIdentityCredentials(
 }
 
 std::shared_ptr<AssumeRoleWithWebIdentityCredentials> AssumeRoleWithWebIdentityCredentials::FromEnvironmentVariables() {
-    const auto variable = [](std::string_view name) {
-        return Platform::Environment().Get(std::string(name)).value_or("");
-    };
+    const IEnvironment& environment = Platform::Environment();
     return std::make_shared<AssumeRoleWithWebIdentityCredentials>(
-        variable(WebIdentityTokenFileEnvVariable), variable(RoleUrnEnvVariable), variable(RoleSessionNameEnvVariable));
+        environment.ValueOrEmpty(WebIdentityTokenFileEnvVariable), environment.ValueOrEmpty(RoleUrnEnvVariable),
+        environment.ValueOrEmpty(RoleSessionNameEnvVariable));
 }
 
 RefreshingVarkaCredentials::CredentialsRefreshState AssumeRoleWithWebIdentityCredentials::GenerateNewCredentials() {
