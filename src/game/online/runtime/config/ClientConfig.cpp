@@ -34,6 +34,7 @@ void ClientConfig::Validate() const {
 
 void ClientConfig::SetRegionEndpoint(const Varka::RegionEndpoint* region) {
     _regionEndpoint = region;
+    _probeForRegionEndpoint = region == nullptr;
     serviceURL.reset();
 }
 

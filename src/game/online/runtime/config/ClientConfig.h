@@ -29,8 +29,9 @@ public:
     void Validate() const;
 
     const Varka::RegionEndpoint* RegionEndpoint() const { return _regionEndpoint; }
-    /// Also clears the service URL.
+    /// Also clears the service URL, and has the region probed for exactly when `region` is null.
     void SetRegionEndpoint(const Varka::RegionEndpoint* region);
+    bool ProbeForRegionEndpoint() const { return _probeForRegionEndpoint; }
 
     RequestRetryMode RetryMode() const;
     void SetRetryMode(RequestRetryMode mode) { _retryMode = mode; }
@@ -98,6 +99,7 @@ private:
     void RebuildProxy();
 
     const Varka::RegionEndpoint* _regionEndpoint = nullptr;
+    bool _probeForRegionEndpoint = false;
     std::optional<RequestRetryMode> _retryMode;
     std::optional<int> _maxRetries;
     std::optional<TimeSpan> _timeout;

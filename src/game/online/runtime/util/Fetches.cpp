@@ -15,6 +15,7 @@ std::string ExecuteHttpRequest(const Uri& uri, std::string requestType, std::str
     if (options.timeout > TimeSpan::Zero)
         request.timeoutMilliseconds = int(std::min<int64_t>(ConvertTimeSpanToMilliseconds(options.timeout), INT32_MAX));
     request.proxy = options.proxy;
+    request.followRedirects = options.followRedirects;
 
     HttpResponse response = Platform::Http().Send(request, options.cancellation);
     if (!response.IsSuccess())
