@@ -28,8 +28,9 @@ public:
     /// Throws VarkaClientException when the address or the application id is missing.
     void Validate() const;
 
-    const Varka::RegionEndpoint* RegionEndpoint() const { return _regionEndpoint; }
-    /// Also clears the service URL, and has the region probed for exactly when `region` is null.
+    /// After the region has been set to none, the one that the fallback chain of region providers finds.
+    const Varka::RegionEndpoint* RegionEndpoint() const;
+    /// Also clears the service URL.
     void SetRegionEndpoint(const Varka::RegionEndpoint* region);
     bool ProbeForRegionEndpoint() const { return _probeForRegionEndpoint; }
 
