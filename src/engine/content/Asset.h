@@ -4,7 +4,9 @@
 
 #include <string>
 
-/// Shared data that a designer sets. It is loaded once, lives until the game ends, and is held by plain pointer.
+/// Shared data that a designer sets, held by plain pointer. It is loaded on first use, and stays until the game
+/// ends or until `Content::ReleaseUnused` finds nothing that uses it. A released asset is no longer found by its
+/// path, and references to it turn false, but its memory lasts until the game ends, since code may hold it still.
 class Asset : public Object {
 public:
     Asset() = default;
@@ -15,8 +17,12 @@ public:
     std::string ToString() const override { return _name; }
 
 protected:
-    /// Once, when it and everything it refers to have been read. Throwing reports the asset as faulty content.
+    /// Once, when it and everything it refers to have been read: the place to subscribe and to reset what it keeps
+    /// for the length of a game. Throwing reports the asset as faulty content.
     virtual void OnLoaded() {}
+    /// Once, when it is released or the game ends in good order: the place to unsubscribe. It is not called when
+    /// the game is dropped without an ending.
+    virtual void OnUnloaded() {}
 
 private:
     friend class ContentLibrary;

@@ -1,20 +1,7 @@
 #pragma once
 
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
-
-/// Work that the engine does at the start of a later frame. A routine can await it.
-class AsyncOperation {
-public:
-    /// An operation that is done already.
-    AsyncOperation() = default;
-    explicit AsyncOperation(std::shared_ptr<const bool> done) : _done(std::move(done)) {}
-
-    bool IsDone() const { return !_done || *_done; }
-    float Progress() const { return IsDone() ? 1.0f : 0.0f; }
-
-private:
-    std::shared_ptr<const bool> _done;
-};
 
 /// Loads and unloads the scenes of the content folder "Scenes". A scene is complete before any of its components
 /// is created, and they are created in the order they were authored.
