@@ -21,8 +21,8 @@ namespace Content {
 
 Value Find(std::string_view path, const TypeInfo& type);
 /// Releases, a few a frame, the templates and assets that nothing uses any more. Used are those that the described
-/// fields of the objects in the scenes reach, the assets that code asked for, templates that a `Ref` outside the
-/// content holds, and whatever these reach in turn. A released template is freed and is read again on its next use.
+/// fields of the objects in the scenes reach, the assets that code asked for, what a `Ref` from outside the content
+/// holds, and whatever these reach in turn. A released template is freed and is read again on its next use.
 AsyncOperation ReleaseUnused();
 /// The paths under a folder and its sub-folders, in order, without the abstract templates.
 std::vector<std::string> List(std::string_view folder);

@@ -241,13 +241,11 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
             walk.Walk(*entry.object);
     };
 
-    // A `Ref` to a template from outside the content is a use that no walk can see, so count them all, then take
-    // away those inside the content.
+    // A `Ref` from outside the content is a use that no walk can see, so count them all, then take away those
+    // inside the content.
     std::vector<int> outerHolders(_entries.size(), 0);
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (const auto* root = dynamic_cast<const SceneObject*>(_entries[i].object))
-            ForEachPart(*root, [&](const Object& part) { outerHolders[i] += part.HolderCount(); });
-    }
+    for (const auto& [part, i] : entryOf)
+        outerHolders[i] += part->HolderCount();
     ReferenceWalk inner([&](Object& target, bool holds) {
         if (const auto found = entryOf.find(&target); holds && found != entryOf.end())
             --outerHolders[found->second];

@@ -35,7 +35,7 @@ class ReleaseTest : public EngineTest {
 protected:
     ReleaseTest() {
         Gadget::Log.clear();
-        for (const char* name : {"B", "Taken", "Spare"})
+        for (const char* name : {"B", "Taken", "Spare", "Referred"})
             AddContent(Format("Kit/{0}", name), R"({ "$type": "Gadget" })");
         AddContent("Kit/A", R"({ "$type": "Gadget", "next": "Kit/B", "prop": "Kit/Prop" })");
         for (const char* name : {"Prop", "Held", "Dropped", "Worn"})
@@ -72,13 +72,18 @@ TEST_F(ReleaseTest, WhatTheScenesCodeAndRefsUseStaysAndTheRestGoes) {
     Content::Load<Gadget>("Kit/Taken");
     const Ref<SceneObject> held = &Content::Load<SceneObject>("Kit/Held");
     Content::Find<SceneObject>("Kit/Dropped");
-    engine->GetContent().ReadValue(TypeOf<Gadget*>(), Json("Kit/Spare"), "a test");
+    const auto read = [&](const char* path) {
+        return engine->GetContent().ReadValue(TypeOf<Gadget*>(), Json(path), "a test").Get<Gadget*>();
+    };
+    read("Kit/Spare");
+    const Ref<Gadget> referred = read("Kit/Referred");
     const Gadget* const gadget = SceneManager::FindFirst<Holder>()->gadget;
     Gadget::Log.clear();
 
     Follow(Content::ReleaseUnused());
-    EXPECT_THAT(Loaded({"Kit/A", "Kit/B", "Kit/Prop", "Kit/Worn", "Kit/Taken", "Kit/Held", "Kit/Dropped", "Kit/Spare"}),
-                ElementsAre("Kit/A", "Kit/B", "Kit/Prop", "Kit/Worn", "Kit/Taken", "Kit/Held"));
+    EXPECT_THAT(Loaded({"Kit/A", "Kit/B", "Kit/Prop", "Kit/Worn", "Kit/Taken", "Kit/Held", "Kit/Referred",
+                        "Kit/Dropped", "Kit/Spare"}),
+                ElementsAre("Kit/A", "Kit/B", "Kit/Prop", "Kit/Worn", "Kit/Taken", "Kit/Held", "Kit/Referred"));
     EXPECT_THAT(Gadget::Log, ElementsAre("unloaded Spare"));
 
     // Once the level is gone, so is what only it used. An asset's memory stays, since code may still hold it.
