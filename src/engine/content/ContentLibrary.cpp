@@ -71,10 +71,8 @@ Object* ContentLibrary::Find(const std::string& path) {
 
 Object* ContentLibrary::Take(const std::string& path) {
     Object* found = Find(path);
-    if (dynamic_cast<Asset*>(found)) {
-        for (Entry& entry : _entries)
-            entry.pinned = entry.pinned || entry.object == found;
-    }
+    if (dynamic_cast<Asset*>(found))
+        _taken.insert(found);
     return found;
 }
 
@@ -262,7 +260,7 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
             reached.push_back(i);
     };
     for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (_entries[i].pinned || outerHolders[i] > 0)
+        if (outerHolders[i] > 0 || _taken.contains(_entries[i].object))
             use(i);
     }
     ReferenceWalk live([&](Object& target, bool) {

@@ -4,6 +4,7 @@
 #include "engine/content/Content.h"
 
 #include <map>
+#include <unordered_set>
 
 class Asset;
 class BlueprintShelf;
@@ -57,8 +58,6 @@ private:
         std::string file;
         Object* object;
         std::shared_ptr<void> owner;
-        /// Taken by code, so never released.
-        bool pinned = false;
     };
 
     void Load(FunctionRef<void()> read);
@@ -73,6 +72,8 @@ private:
     /// In the order of loading.
     std::vector<Entry> _entries;
     std::map<std::string, Object*> _byKey;
+    /// Assets that code has asked for, which are never released.
+    std::unordered_set<const Object*> _taken;
     /// Released assets, whose memory lasts until the game ends.
     std::vector<Entry> _released;
     bool _reading = false;
