@@ -15,8 +15,10 @@ enum class LoadMode {
 
 /// Loads at once. Throws a `ContentError`, and changes nothing, if the scene is missing or faulty.
 Scene& Load(std::string_view name, LoadMode mode);
-/// A scene that is missing or faulty is logged, and is not there when the operation is done.
+/// Reads the files that the scene names one a step, then builds it in the last. A scene that is missing or faulty is
+/// logged, and is not there when the operation is done.
 AsyncOperation LoadAsync(std::string name, LoadMode mode);
+/// Ends the scene, with its callbacks, in the first step, then frees its objects a few a step. Null is done at once.
 AsyncOperation UnloadAsync(Scene* scene);
 
 /// Null if no scene of that name is loaded.
