@@ -36,6 +36,8 @@ public:
 protected:
     /// Ends the object's life ahead of its destructor: every `Ref` to it turns false.
     void MarkDestroyed();
+    /// Gives a destroyed object a life again. References from before stay false; new ones work.
+    void Revive();
 
 private:
     friend class RefBase;

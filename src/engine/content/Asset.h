@@ -6,7 +6,8 @@
 
 /// Shared data that a designer sets, held by plain pointer. It is loaded on first use, and stays until the game
 /// ends or until `Content::ReleaseUnused` finds nothing that uses it. A released asset is no longer found by its
-/// path, and references to it turn false, but its memory lasts until the game ends, since code may hold it still.
+/// path, and references to it turn false, but its memory lasts, since code may hold it still: when it is needed
+/// again, the same object comes back, read afresh.
 class Asset : public Object {
 public:
     Asset() = default;
@@ -17,10 +18,10 @@ public:
     std::string ToString() const override { return _name; }
 
 protected:
-    /// Once, when it and everything it refers to have been read: the place to subscribe and to reset what it keeps
-    /// for the length of a game. Throwing reports the asset as faulty content.
+    /// When it and everything it refers to have been read, and again each time it comes back after a release: the
+    /// place to subscribe and to reset what it keeps while loaded. Throwing reports the asset as faulty content.
     virtual void OnLoaded() {}
-    /// Once, when it is released or the game ends in good order: the place to unsubscribe. It is not called when
+    /// When it is released, and when the game ends in good order: the place to unsubscribe. It is not called when
     /// the game is dropped without an ending.
     virtual void OnUnloaded() {}
 

@@ -29,6 +29,15 @@ void ForEachPart(const SceneObject& object, FunctionRef<void(const Object&)> vis
         ForEachPart(*child, visit);
 }
 
+/// Sets the described fields of an instance to those of a new one, where they can be copied.
+void ResetFields(const TypeInfo& type, void* instance) {
+    const Value fresh = type.Create();
+    for (const FieldInfo& field : type.Fields()) {
+        if (const auto copy = field.type().operations.copy)
+            copy(field.In(instance), field.In(fresh.Data()));
+    }
+}
+
 /// Releases one unused entry a step. The world may change between frames, so each frame finds them afresh.
 class Releasing {
 public:
@@ -182,10 +191,19 @@ void ContentLibrary::Load(FunctionRef<void()> read) {
         // Last first, so that what an asset refers to is ready before it is.
         for (std::size_t i = _entries.size(); i-- > first;)
             FinishLoading(_entries[i]);
+        for (std::size_t i = first; i < _entries.size(); ++i)
+            _entries[i].revived = false;
     } catch (...) {
         _reading = false;
-        for (; _entries.size() > first; _entries.pop_back())
-            _byKey.erase(_entries.back().key);
+        for (; _entries.size() > first; _entries.pop_back()) {
+            Entry& entry = _entries.back();
+            _byKey.erase(entry.key);
+            // One that came back may still be held, so it goes back among the released.
+            if (std::exchange(entry.revived, false)) {
+                static_cast<Asset*>(entry.object)->MarkDestroyed();
+                _released.emplace(entry.origin, std::move(entry));
+            }
+        }
         throw;
     }
 }
@@ -216,11 +234,31 @@ void ContentLibrary::LoadFile(const std::string& path) {
     }
 }
 
-Asset& ContentLibrary::AddAsset(const TypeInfo& type, const std::string& key, const std::string& file) {
+Asset& ContentLibrary::AddAsset(const TypeInfo& type, const std::string& key, const std::string& file,
+                                std::string origin) {
+    if (origin.empty())
+        origin = key;
+    // The same object comes back, so that whoever still holds it sees it loaded again.
+    for (auto [released, end] = _released.equal_range(origin); released != end; ++released) {
+        if (&released->second.object->GetType() != &type)
+            continue;
+        Entry entry = std::move(released->second);
+        _released.erase(released);
+        auto& asset = static_cast<Asset&>(*entry.object);
+        asset.Revive();
+        ResetFields(type, dynamic_cast<void*>(&asset));
+        entry.revived = true;
+        asset.SetName(key.substr(key.rfind('/') + 1));
+        entry.key = key;
+        entry.file = file;
+        Keep(std::move(entry));
+        return asset;
+    }
+
     const Value made = type.Create();
     Asset& asset = *made.As<Asset>();
     asset.SetName(key.substr(key.rfind('/') + 1));
-    Keep({key, file, &asset, made.Owner()});
+    Keep({key, file, &asset, made.Owner(), std::move(origin)});
     return asset;
 }
 
@@ -250,7 +288,7 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     });
     for (const Entry& entry : _entries)
         walkEntry(inner, entry);
-    for (const Entry& entry : _released)
+    for (const auto& [origin, entry] : _released)
         walkEntry(inner, entry);
 
     std::vector<char> used(_entries.size(), false);
@@ -301,7 +339,7 @@ void ContentLibrary::Release(Object& unused) {
     auto& asset = static_cast<Asset&>(unused);
     RunGuarded([&] { asset.OnUnloaded(); }, &asset);
     asset.MarkDestroyed();
-    _released.push_back(std::move(entry));
+    _released.emplace(entry.origin, std::move(entry));
 }
 
 void ContentLibrary::ForgetParsedFiles() {

@@ -40,8 +40,9 @@ public:
 
     /// The asset kept under `key`, if any.
     Object* FindLoaded(const std::string& key) const;
-    /// Makes an asset that is still to be read. With a key it is found again, even by what it refers to.
-    Asset& AddAsset(const TypeInfo& type, const std::string& key, const std::string& file);
+    /// Makes an asset that is still to be read. With a key it is found again, even by what it refers to. `origin`,
+    /// the key or else where the asset is written, brings back one that was released from there, to be read anew.
+    Asset& AddAsset(const TypeInfo& type, const std::string& key, const std::string& file, std::string origin = {});
 
     /// What nothing uses any more, given the objects of the world; what loaded last comes first.
     std::vector<Object*> FindUnused(const World& world) const;
@@ -58,6 +59,9 @@ private:
         std::string file;
         Object* object;
         std::shared_ptr<void> owner;
+        std::string origin;
+        /// Released before, and brought back by the load under way.
+        bool revived = false;
     };
 
     void Load(FunctionRef<void()> read);
@@ -74,8 +78,8 @@ private:
     std::map<std::string, Object*> _byKey;
     /// Assets that code has asked for, which are never released.
     std::unordered_set<const Object*> _taken;
-    /// Released assets, whose memory lasts until the game ends.
-    std::vector<Entry> _released;
+    /// Released assets by origin. Code may hold them still, so they last until the game ends, or come back.
+    std::multimap<std::string, Entry> _released;
     bool _reading = false;
     bool _unloaded = false;
 };

@@ -97,9 +97,25 @@ TEST_F(ReleaseTest, WhatTheScenesCodeAndRefsUseStaysAndTheRestGoes) {
     EXPECT_TRUE(gadget->prop.WasSet());
     EXPECT_FALSE(gadget->prop);
 
-    // A released asset is read afresh on its next use.
-    EXPECT_NE(&Content::Load<Gadget>("Kit/A"), gadget);
+    // On its next use a released asset comes back as itself, read afresh, so that whoever held on to it sees it too.
+    EXPECT_EQ(&Content::Load<Gadget>("Kit/A"), gadget);
     EXPECT_THAT(Gadget::Log, ElementsAre("unloaded B", "unloaded A", "loaded B", "loaded A"));
+    EXPECT_TRUE(Ref(gadget));
+    EXPECT_TRUE(gadget->prop);
+    EXPECT_EQ(gadget->next, &Content::Load<Gadget>("Kit/B"));
+}
+
+TEST_F(ReleaseTest, AnAssetWrittenInPlaceComesBackAsItselfWithTheSceneThatHoldsIt) {
+    AddContent("Scenes/Inline", R"({ "/Shelf": { "Holder": { "gadget": { "$type": "Gadget", "$name": "Own" } } } })");
+    SceneManager::Load("Inline", SceneManager::LoadMode::Single);
+    const Gadget* const first = SceneManager::FindFirst<Holder>()->gadget;
+    SceneManager::Load("Empty", SceneManager::LoadMode::Single);
+    Follow(Content::ReleaseUnused());
+
+    SceneManager::Load("Inline", SceneManager::LoadMode::Single);
+
+    EXPECT_EQ(SceneManager::FindFirst<Holder>()->gadget, first);
+    EXPECT_THAT(Gadget::Log, ElementsAre("loaded Own", "unloaded Own", "loaded Own"));
 }
 
 TEST_F(ReleaseTest, ARefToAnyPartOfATemplateKeepsItButOneFromInsideDoesNot) {
