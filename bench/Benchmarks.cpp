@@ -42,9 +42,14 @@ WorldManager& CurrentWorld() {
 
 /// The running game, HUD and quests included, on a board of that many items. The last rows stay free.
 struct CrowdedGame : Player {
-    explicit CrowdedGame(std::int64_t items) : Player(Options()) {
+    enum class Drawn { No, Yes };
+
+    explicit CrowdedGame(std::int64_t items, Drawn drawn = Drawn::No) : Player(Options()) {
         Log::SetConsoleLevel(LogKind::Error);
         game.Files().Add("Scenes/Home.json", FullGridScene);
+        // As the app does, so that the quality settings see the real renderer.
+        if (drawn == Drawn::Yes)
+            platform.device.SetGraphics(FrameRenderer::DeviceName(), FrameRenderer::DeviceVersion());
         Start();
         for (int i = 0; i < items; ++i)
             CurrentWorld().AddItem(IdOf(MixedItems[i % std::size(MixedItems)]), Vector2Int(i % GridSide, i / GridSide));
@@ -96,7 +101,7 @@ void DragAndMerge(benchmark::State& state) {
 
 void RenderFrame(benchmark::State& state) {
     RequireGlContext({1280, 720});
-    CrowdedGame player(state.range(0));
+    CrowdedGame player(state.range(0), CrowdedGame::Drawn::Yes);
     CameraManager::instance->MoveCameraToLocation(GridCentre, 0);
     constexpr int NotchesToZoomOut = 30;
     for (int notch = 0; notch < NotchesToZoomOut; ++notch)

@@ -96,6 +96,7 @@ void FrameRenderer::DrawInterface(const Framebuffer& screen) {
     QuadList& list = _resources->interface;
     list.Clear();
     Ui::Draw(list);
+    list.Regroup();
 
     const Vector2 size = screen.Size();
     screen.Bind();

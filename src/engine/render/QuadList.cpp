@@ -53,7 +53,134 @@ Overlap OverlapOf(const Quad& quad, const QuadClip& clip) {
     return std::min(roomX - reachX, roomY - reachY) >= clip.radius ? Overlap::All : Overlap::Some;
 }
 
+/// The screen rectangle that a quad may touch, with room for smoothed edges.
+Rect ReachOf(const Quad& quad) {
+    constexpr float EdgeRoom = 2;
+    const float reachX = std::abs(quad.axisX.x) * quad.halfSize.x + std::abs(quad.axisY.x) * quad.halfSize.y + EdgeRoom;
+    const float reachY = std::abs(quad.axisX.y) * quad.halfSize.x + std::abs(quad.axisY.y) * quad.halfSize.y + EdgeRoom;
+    return {quad.origin.x - reachX, quad.origin.y - reachY, 2 * reachX, 2 * reachY};
+}
+
+/// Cells of the screen that remember, for each kind of batch that touched them, the highest layer it was drawn in.
+/// Two quads in one cell count as overlapping: that may cost a batch, never the order.
+class LayerGrid {
+public:
+    static constexpr float CellSize = 32;
+    static constexpr int MostCellsAcross = 128;
+
+    explicit LayerGrid(const Rect& extent)
+        : _origin(extent.Min()),
+          _cellSize(std::max(CellSize, std::max(extent.width, extent.height) / MostCellsAcross)),
+          _columns(CellCount(extent.width)),
+          _rows(CellCount(extent.height)),
+          _cells(std::size_t(_columns) * _rows) {}
+
+    /// The lowest layer in which a quad of that batch kind can go without covering what it must lie over.
+    int LowestLayer(const Rect& reach, int batchKind) {
+        int layer = 0;
+        ForEachCell(reach, [&](Cell& cell) {
+            for (const auto& [kind, highest] : cell)
+                layer = std::max(layer, highest + (kind == batchKind ? 0 : 1));
+        });
+        return layer;
+    }
+
+    void Mark(const Rect& reach, int batchKind, int layer) {
+        ForEachCell(reach, [&](Cell& cell) {
+            const auto found = std::ranges::find(cell, batchKind, &std::pair<int, int>::first);
+            if (found == cell.end())
+                cell.emplace_back(batchKind, layer);
+            else
+                found->second = std::max(found->second, layer);
+        });
+    }
+
+private:
+    using Cell = std::vector<std::pair<int, int>>;
+
+    int CellCount(float length) const { return std::max(1, int(std::ceil(length / _cellSize))); }
+
+    int Clamped(float offset, int count) const { return std::clamp(int(std::floor(offset / _cellSize)), 0, count - 1); }
+
+    template <typename Visit>
+    void ForEachCell(const Rect& reach, Visit&& visit) {
+        const int left = Clamped(reach.x - _origin.x, _columns), right = Clamped(reach.XMax() - _origin.x, _columns);
+        const int bottom = Clamped(reach.y - _origin.y, _rows), top = Clamped(reach.YMax() - _origin.y, _rows);
+        for (int row = bottom; row <= top; ++row)
+            for (int column = left; column <= right; ++column)
+                visit(_cells[std::size_t(row) * _columns + column]);
+    }
+
+    Vector2 _origin;
+    float _cellSize;
+    int _columns, _rows;
+    std::vector<Cell> _cells;
+};
+
 } // namespace
+
+void QuadList::Regroup() {
+    if (_batches.size() < 2)
+        return;
+
+    Rect extent = ReachOf(_quads.front());
+    for (const Quad& quad : _quads)
+        extent = extent.Union(ReachOf(quad));
+
+    // A batch kind is the index of the first batch that draws like it.
+    std::vector<int> kindOf(_batches.size());
+    for (std::size_t index = 0; index < _batches.size(); ++index) {
+        const auto first =
+            std::ranges::find_if(_batches.begin(), _batches.begin() + index,
+                                 [&](const QuadBatch& batch) { return batch.DrawsLike(_batches[index]); });
+        kindOf[index] = int(first - _batches.begin());
+    }
+
+    struct Group {
+        int layer;
+        int kind;
+        std::vector<std::size_t> quads;
+    };
+    std::vector<Group> groups;
+    LayerGrid grid(extent);
+    for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        const int kind = kindOf[batch];
+        for (std::size_t index = _batches[batch].first; index < _batches[batch].first + _batches[batch].count;
+             ++index) {
+            const Rect reach = ReachOf(_quads[index]);
+            const int lowest = grid.LowestLayer(reach, kind);
+            // Any layer from the lowest up keeps the order, so an existing group of that kind is taken if there is one.
+            auto group = groups.end();
+            for (auto candidate = groups.begin(); candidate != groups.end(); ++candidate) {
+                if (candidate->kind == kind && candidate->layer >= lowest &&
+                    (group == groups.end() || candidate->layer < group->layer))
+                    group = candidate;
+            }
+            if (group == groups.end())
+                group = groups.insert(groups.end(), Group{lowest, kind, {}});
+            grid.Mark(reach, kind, group->layer);
+            group->quads.push_back(index);
+        }
+    }
+    if (groups.size() >= _batches.size())
+        return;
+
+    // Within a layer no two groups overlap, so their order there is free; the first comes first.
+    std::ranges::stable_sort(groups, {}, &Group::layer);
+    std::vector<Quad> quads;
+    std::vector<QuadBatch> batches;
+    quads.reserve(_quads.size());
+    for (const Group& group : groups) {
+        QuadBatch batch = _batches[group.kind];
+        batch.first = quads.size();
+        batch.count = group.quads.size();
+        for (const std::size_t index : group.quads)
+            quads.push_back(_quads[index]);
+        batches.push_back(batch);
+    }
+    _quads = std::move(quads);
+    _batches = std::move(batches);
+}
 
 void QuadList::Clear() {
     _quads.clear();

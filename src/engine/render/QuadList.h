@@ -114,6 +114,11 @@ public:
     /// Stretches a region of the glyph atlas over the rectangle.
     void AddGlyph(const Rect& rect, const AtlasRegion& region, const GlyphInk& ink);
 
+    /// Reorders the quads into as few batches as it can while every two that overlap keep their order, so that a screen
+    /// of buttons, icons and labels draws in a handful of calls. Only for a list whose target space is screen pixels,
+    /// where what does not overlap on the screen cannot cover one another.
+    void Regroup();
+
     bool Empty() const { return _quads.empty(); }
     std::span<const Quad> Quads() const { return _quads; }
     std::span<const QuadBatch> Batches() const { return _batches; }

@@ -1,6 +1,9 @@
+#include "engine/camera/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BoardTest.h"
 #include "game/board/overlays/BaseItemEnergyBarUIScript.h"
+#include "game/board/presentation/BaseItemRendererScript.h"
 
 using ItemPresentation = BoardTest;
 
@@ -49,4 +52,40 @@ TEST_F(ItemPresentation, AnItemShowsOnlyTheModelOfItsLand) {
     Drive("wait 0.1");
     EXPECT_TRUE(bush.Find("Green")->IsActiveSelf());
     EXPECT_FALSE(bush.Find("Snowy")->IsActiveSelf());
+}
+
+TEST_F(ItemPresentation, CloudsHideAnItemAndShadeGreysItUnlessItIsHeld) {
+    Start();
+    BaseItemScript& egg = Put(Egg, {3, 3});
+    BaseItemRendererScript& renderer = *egg.Renderer();
+    const SceneObject& model = *renderer.RenderQuadsContainer;
+    Material& paint = *model.GetComponentInChildren<Renderer>()->OwnMaterials().front();
+    const Color colour = paint.color;
+    const auto frame = [&] { Drive("wait 0.05"); };
+    const auto pickable = [&] { return egg.RequireComponent<BoxCollider>().IsEnabled(); };
+
+    Ground().ShadeNode({3, 3}, true);
+    frame();
+    EXPECT_FALSE(model.IsActiveSelf());
+    EXPECT_FALSE(pickable());
+
+    renderer.SetVisible(false);
+    renderer.SetVisible(true);
+    frame();
+    EXPECT_FALSE(model.IsActiveSelf()) << "Wanting to be seen does not lift the clouds.";
+
+    Ground().UnShadeNode({3, 3}, true);
+    Ground().ShadeNode({3, 3}, false);
+    Ground().ShadeNode({3, 3}, false);
+    frame();
+    EXPECT_TRUE(model.IsActiveSelf());
+    EXPECT_TRUE(renderer.GreyedOut());
+    EXPECT_FALSE(pickable());
+    EXPECT_NE(paint.color, colour);
+
+    Hold(egg, {3, 3});
+    frame();
+    EXPECT_FALSE(renderer.GreyedOut());
+    EXPECT_TRUE(pickable()) << "A held item stays in the hand over shaded land.";
+    EXPECT_EQ(paint.color, colour);
 }

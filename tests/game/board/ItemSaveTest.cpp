@@ -1,5 +1,6 @@
 #include "core/reflection/Describe.h"
 #include "game/board/BoardTest.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/DummyItem.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/ItemOverflowBubble.h"
@@ -114,6 +115,38 @@ TEST_F(ItemSave, CarriedItemsSurviveARestartAndArriveWithTheirStates) {
     EXPECT_EQ(TallyAt({0, 0}).Count(), 1);
     EXPECT_EQ(KindAt({0, 1}), Egg);
     EXPECT_EQ(KindAt({2, 6}), Wheat);
+}
+
+TEST_F(ItemSave, PlainItemsTravelInABarrelAndEachArrivalWaitsItsTurn) {
+    Start();
+    BaseItemScript& counter = Put(Counter, {5, 5});
+    counter.RequireComponent<Tally>().Add();
+    const std::shared_ptr<ItemData> whole = counter.ItemData();
+    counter.DestroySelf(false, false);
+    ItemDataList records{ItemData::Create(Egg), ItemData::Create(Egg), whole, ItemData::Create(Egg)};
+
+    EXPECT_FLOAT_EQ(ItemTransportManager::SpawnItemList(records, nullptr, 1, true), 1.6f);
+
+    EXPECT_THAT(records, SizeIs(0));
+    EXPECT_EQ(TallyAt({0, 0}).Count(), 1) << "The record with states arrives first, and whole.";
+    const BaseItemScript& barrel = *Ground().GetItemInPosition({0, 1});
+    EXPECT_EQ(barrel.uniqueId, AppInterface::ItemTransportManager->barrelTemplate->uniqueId);
+    EXPECT_THAT(barrel.RequireComponent<Consumable>().SharedState()->dropItemIDs, ElementsAre(Egg, Egg, Egg));
+}
+
+TEST_F(ItemSave, WithoutRoomPlainItemsAreKeptAsNewRecordsOfTheirKind) {
+    Start();
+    FillWith(Wheat);
+    const std::vector<std::shared_ptr<ItemData>> carried{ItemData::Create(Egg), ItemData::Create(Egg)};
+    ItemDataList records = carried;
+
+    EXPECT_FLOAT_EQ(ItemTransportManager::SpawnItemList(records, nullptr, 0, true), 0);
+
+    ASSERT_THAT(records, SizeIs(2));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i]->prefabID, Egg);
+        EXPECT_NE(records[i]->instanceID, carried[i]->instanceID);
+    }
 }
 
 using ItemContent = GameTest;

@@ -7,6 +7,7 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/menus/overlays/UIScript.h"
+#include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
 
 using testing::ElementsAre;
@@ -175,6 +176,20 @@ TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
     EXPECT_THAT(kind(Crate)->ObtainingUsage()->MergeFromChains, ElementsAre(ElementsAre(kind(9004), kind(Crate))));
     EXPECT_THAT(kind(Flour)->ObtainingUsage()->MergeFromChains,
                 ElementsAre(ElementsAre(kind(Wheat), kind(Sheaf), kind(Flour))));
+}
+
+TEST_F(Merge, AKeyPlaceholderStandsForTheFirstOpenChainAndStopsAtItsEnd) {
+    constexpr int Loaf = 105;
+    AddItemKind("NextKey", R"("BaseItemScript": null, "KeyItemDummy": { "uniqueId": 9003, "itemLevelSkips": 2 })");
+    Start(R"("HomeLevel": { "keyItems": ["ItemPrefabs/Grain/Sheaf", "ItemPrefabs/Grain/Dough"] })");
+
+    EXPECT_EQ(Items().AddItem(9003, Cell(1, 1))->uniqueId, Dough);
+    Level().keyItems = {ItemFactory::GetPrefabBaseItem(Dough)};
+    EXPECT_EQ(Items().AddItem(9003, Cell(2, 1))->uniqueId, Loaf) << "The chain has only one step after the dough.";
+
+    AppInterface::CompendiumManager->GainedItem(Loaf);
+    EXPECT_EQ(Items().AddItem(9003, Cell(3, 1)), nullptr) << "A chain whose end is known is no longer chased.";
+    EXPECT_EQ(Items().AddItem(9003), nullptr);
 }
 
 TEST_F(Merge, ABonusOfferExpiresUnlessItIsBought) {

@@ -1,7 +1,11 @@
 #include "KitchenTest.h"
 
+#include "engine/ui/widgets/Image.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
+#include "game/kitchen/travel/ExpeditionButton.h"
+#include "game/kitchen/travel/ExpeditionMenu.h"
+#include "game/menus/UIManager.h"
 
 namespace {
 
@@ -82,6 +86,20 @@ TEST_F(CookingTest, OrderStatusFollowsADishFromIngredientsToServing) {
     Oven().DidTapItemUi();
     EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::ReadyToServe);
     EXPECT_EQ(StatusOf(SunnyEggs).status, OrderStatus::MissingIngredient);
+}
+
+TEST_F(CookingTest, AnOvenOnAnotherIslandIsFoundOnTheTravelMap) {
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    const OrderStatusInfo status = StatusOf(BerryJam);
+    EXPECT_EQ(status.status, OrderStatus::ApplianceInOtherLevel);
+    EXPECT_EQ(status.applianceLevel, SceneManifest::Instance()->Home().unlockId);
+
+    OrderStatusInfo::GoToAppliance(status);
+    const ExpeditionMenu* map = AppInterface::UIManager->GetMenuOfType<ExpeditionMenu>();
+    ASSERT_TRUE(map);
+    const auto pointers = [&](int button) { return map->levelButtons.at(button)->icon->Owner().ChildCount(); };
+    EXPECT_EQ(pointers(0), 1);
+    EXPECT_EQ(pointers(1), 0);
 }
 
 TEST_F(CookingTest, AnApplianceRemovedForGoodIsForgotten) {

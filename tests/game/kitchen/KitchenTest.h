@@ -6,6 +6,8 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/foundation/scenes/SceneManifest.h"
+#include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/kitchen/recipes/RecipeSet.h"
@@ -69,6 +71,14 @@ protected:
             World().AddItem(Rooster, cell);
         for (int i = 0; i < cellsToLeave; ++i)
             World().GetItemsWithId(Rooster, false).back()->DestroySelf(false, false);
+    }
+
+    static constexpr int Cove = 1;
+
+    void TravelTo(SceneManifestEntry* level) {
+        SceneTransitionManager& scenes = *AppInterface::SceneTransitionManager;
+        scenes.GoToGameLevel(level, /*transition=*/false);
+        ASSERT_TRUE(player.RunUntil([&] { return scenes.CurrentScene() == level && Player::IsOnBoard(); }, 10));
     }
 
     void Skip(double seconds) {

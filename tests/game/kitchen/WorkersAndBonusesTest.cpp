@@ -45,4 +45,15 @@ TEST_F(WorkersAndBonusesTest, ATruckBonusReplacesThatOfItsFormerLevel) {
     EXPECT_EQ(AppInterface::PlayerStatsManager->ScrapsStorageBonus(), 30);
 }
 
+TEST_F(WorkersAndBonusesTest, TruckBonusLabelsComeOneAfterAnother) {
+    TruckStatBonus bonus;
+    bonus.bonusExpPercent = 5;
+    bonus.bonusGoldPercent = 12.5f;
+    bonus.cookSpeedBonus = &Content::Load<StatModifier>("Stats/STATMOD_BerryCakeCookSpeed");
+    bonus.SpawnEffectLabels(Oven().BaseItem()->GetPosition());
+    Drive("wait 0.5\nexpect no text \"XP REWARDS\"\nwait 0.5\nexpect text \"+5% XP REWARDS!\"\n"
+          "expect no text \"TIP AMOUNT\"\nwait 0.75\nexpect text \"+12.5% TIP AMOUNT!\"\n"
+          "expect no text \"COOK SPEED\"\nwait 0.75\nexpect text \"+25% COOK SPEED!\"");
+}
+
 } // namespace

@@ -3,10 +3,16 @@
 #include "engine/content/Content.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Text.h"
+#include "game/board/items/BaseItemScript.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/kitchen/pantry/StoredItemManager.h"
+#include "game/menus/dialogs/QuestionWindow.h"
+#include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
 #include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/stack/BlockingMenus.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -60,6 +66,59 @@ TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
     AppInterface::CurrencyManager->AddGold(1);
     Drive("wait 0.1");
     EXPECT_TRUE(badge.interactButton->interactable);
+}
+
+TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
+    const SceneObject& dark = *Windows().darkenedBackground;
+    const CanvasGroup& blocker = Windows().GetMenuOfType<DummyTouchBlockingMenu>()->RequireComponent<CanvasGroup>();
+    EXPECT_FALSE(dark.IsActiveSelf());
+    EXPECT_FALSE(blocker.blocksRaycasts);
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    const Ref<QuestionWindow> question = Windows().ShowQuestionWindow("Sure?", "Really?", {});
+    EXPECT_TRUE(dark.IsActiveSelf());
+    EXPECT_TRUE(blocker.blocksRaycasts);
+
+    // Without actions either button only closes the window.
+    question->noButton->Click();
+    EXPECT_FALSE(Windows().IsMenuTypeShown(typeid(QuestionWindow)));
+    EXPECT_TRUE(dark.IsActiveSelf());
+
+    settings->CloseMenu();
+    EXPECT_FALSE(dark.IsActiveSelf());
+    EXPECT_FALSE(blocker.blocksRaycasts);
+}
+
+TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {
+    StoredItemManager& pantry = *AppInterface::StoredItemManager;
+    BaseItemScript& flour = Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour");
+    pantry.RemoveItemID(flour.uniqueId, pantry.GetCountOfItem(flour.uniqueId));
+    pantry.AddItemID(flour.uniqueId, 1);
+    InteractionCostUI& badge =
+        *Instantiate(&Content::Load<InteractionCostUI>("Overlays/ItemBadge"), Windows().screenSpaceItemUIParent);
+    badge.PopulateItem(flour, 3);
+    EXPECT_EQ(badge.itemText->GetText(), "<color=#cc0000>1</color>/3");
+    EXPECT_FALSE(badge.interactButton->interactable);
+    EXPECT_FALSE(badge.completeBadgeObject->IsActiveSelf());
+
+    pantry.AddItemID(flour.uniqueId, 2);
+    Drive("wait 0.1");
+    EXPECT_EQ(badge.itemText->GetText(), "<color=#47b200>3</color>/3");
+    EXPECT_TRUE(badge.interactButton->interactable);
+    EXPECT_TRUE(badge.completeBadgeObject->IsActiveSelf());
+}
+
+TEST_F(UIManagerTest, AMissingItemIsLookedUpInACompendiumThatTheBackKeyCloses) {
+    Windows().ShowMissingItemWindow(Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour"));
+    Drive(R"(wait 0.5
+tap "Show me"
+wait 0.5
+expect no window MissingItemWindow
+expect window CompendiumWindow
+expect text "How to get it"
+back
+wait 0.5
+expect no window CompendiumWindow)");
 }
 
 } // namespace

@@ -7,7 +7,12 @@
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/energy/EnergyManager.h"
+#include "game/economy/market/MarketCategoryItem.h"
+#include "game/economy/market/MarketWindow.h"
 #include "game/economy/wallet/CurrencyManager.h"
+#include "game/economy/wallet/PurchasablePack.h"
+#include "game/foundation/scenes/LevelUnlockManager.h"
+#include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/util/ObjectUniqueName.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
@@ -262,6 +267,32 @@ TEST_F(ConditionsTest, LevelsAndQuestsWaitForTheirCelebration) {
             .CheckConditions());
 }
 
+TEST_F(ConditionsTest, APurchaseCountsByThePacksFirstItemOrByThePackItself) {
+    AddContent("Test/SeedBag",
+               R"({ "$type": "PurchasablePack", "items": ["ItemPrefabs/Test/Sprout", "ItemPrefabs/Test/Seed"],
+                                    "itemAmounts": [2, 1] })");
+    AddContent("Test/Coins", R"({ "$type": "PurchasablePack", "goldAmount": 50 })");
+    AddContent("Test/Gold", R"({ "$type": "PurchasablePack", "goldAmount": 99 })");
+    TutorialCondition& seed = Make(R"("PurchaseItemCondition": { "itemToPurchase": "ItemPrefabs/Test/Seed" })");
+    TutorialCondition& sprout = Make(R"("PurchaseItemCondition": { "itemToPurchase": "ItemPrefabs/Test/Seed",
+                                                                 "otherValidItems": ["ItemPrefabs/Test/Sprout"] })");
+    TutorialCondition& gold = Make(R"("PurchasePackCondition": { "packToPurchase": "Test/Gold",
+                                                               "otherValidPacks": ["Test/Coins"] })");
+
+    // Only the first item stands for what a pack holds; a pack of coins stands for no item.
+    for (const char* pack : {"Test/SeedBag", "Test/Coins"}) {
+        MarketCategoryItem entry;
+        entry.pack = &Content::Load<PurchasablePack>(pack);
+        MarketWindow::ItemPurchased.Raise(entry);
+    }
+    MarketCategoryItem empty;
+    MarketWindow::ItemPurchased.Raise(empty);
+
+    EXPECT_FALSE(seed.CheckConditions());
+    EXPECT_TRUE(sprout.CheckConditions());
+    EXPECT_TRUE(gold.CheckConditions());
+}
+
 TEST_F(ConditionsTest, TheOnlyUnlockedEventPrizeCountsAsClaimed) {
     TimedEventManager& events = *AppInterface::TimedEventManager;
     events.SetUnlocked(true);
@@ -302,4 +333,17 @@ TEST_F(ConditionsTest, FindClosesWindowsAndMovesTheCameraUnlessItIsMet) {
     unmet.FindAction();
     EXPECT_FALSE(AppInterface::UIManager->AnyNonOverlayWindowOpen());
     EXPECT_FALSE(CameraManager::instance->CurrentCameraGlide().IsDone());
+}
+
+TEST_F(ConditionsTest, FindLeadsToTheTravelMapOnlyOnceTheOtherLevelIsOpen) {
+    TutorialCondition& abroad = Make(R"("HaveItemCondition": { "itemId": 9001, "levelToGoTo": "Levels/Cove" })");
+    EXPECT_FALSE(abroad.ShouldShowFindButton());
+
+    AppInterface::LevelUnlockManager->UnlockLevel(Content::Load<SceneManifestEntry>("Levels/Cove"));
+    EXPECT_TRUE(abroad.ShouldShowFindButton());
+    AppInterface::UIManager->ShowQuestListWindow();
+    abroad.FindAction();
+    player.RunFrames();
+    Drive("expect no window QuestListWindow");
+    Drive("expect window ExpeditionWindow");
 }

@@ -21,8 +21,11 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/TransformUtil.h"
 #include "game/kitchen/cards/CraftingItemView.h"
+#include "game/kitchen/cards/CraftingRecipeView.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
+#include "game/menus/UIManager.h"
 #include "game/menus/widgets/NumberReadoutScript.h"
+#include "game/progression/compendium/CompendiumMenu.h"
 
 DESCRIBE(DesignModeSlotUI)
     .Field("iconImage", &DesignModeSlotUI::iconImage, FieldFlags::Required)
@@ -39,8 +42,7 @@ DESCRIBE(DesignWindow)
     .Field("marketItemTemplate", &DesignWindow::marketItemTemplate, FieldFlags::Required)
     .Field("decorationCategory", &DesignWindow::decorationCategory)
     .Field("groundTypes", &DesignWindow::groundTypes)
-    .Field("groundTypeIcons", &DesignWindow::groundTypeIcons)
-    .Field("placedTextMaterial", &DesignWindow::placedTextMaterial);
+    .Field("groundTypeIcons", &DesignWindow::groundTypeIcons);
 
 GameStatic<bool> DesignWindow::IsDesignMode;
 
@@ -147,7 +149,8 @@ void DesignWindow::AddStorageCard(BaseItemScript& item, Vector2Int cell) {
         return;
     card.button->interactable = false;
     card.buttonText->SetText("Placed");
-    card.buttonText->SetStyle(placedTextMaterial);
+    // The same look as a recipe that cannot be cooked.
+    card.buttonText->SetStyle(AppInterface::UIManager->compendiumMenuPrefab->recipeViewPrefab->disabledTextMat);
 }
 
 void DesignWindow::StorageItemClicked(const BaseItemScript* item, Vector2Int cell) {

@@ -11,7 +11,6 @@ class MarketItemView;
 class NumberReadoutScript;
 class Sprite;
 class SpriteRenderer;
-class TextStyle;
 
 /// Marks one decoration cell while design mode is on.
 class DesignModeSlotUI : public GenericTappableUI {
@@ -49,7 +48,6 @@ public:
     /// The kinds of slot, paired by position with the icons of their markers.
     std::vector<GroundType> groundTypes;
     std::vector<Sprite*> groundTypeIcons;
-    TextStyle* placedTextMaterial = nullptr;
 
 protected:
     void OnCreated() override;

@@ -71,16 +71,18 @@ void LinkRepair(BaseItemScript& item, Info& info) {
 }
 
 void LinkRecipe(const RecipeSet& set, Recipe& recipe) {
-    const auto link = [&](const auto& items, const char* role, std::vector<Recipe*> Info::*list) {
-        for (int i = 0; i < CountOf(items); ++i) {
-            if (items[i])
-                Note(*items[i], list, &recipe);
-            else
-                Log::Error("Recipe set {0} recipe {1} {2} {3} is null.", set, recipe.name, role, i);
-        }
-    };
-    link(recipe.ingredients, "ingredient", &Info::CraftableTo);
-    link(recipe.yields, "yield", &Info::CraftableFrom);
+    for (int i = 0; i < CountOf(recipe.ingredients); ++i) {
+        if (recipe.ingredients[i])
+            Note(*recipe.ingredients[i], &Info::CraftableTo, &recipe);
+        else
+            Log::Error("Recipe set {0} recipe {1} ingredient {2} is null.", set, recipe.name, i);
+    }
+    for (int i = 0; i < CountOf(recipe.yields); ++i) {
+        if (recipe.yields[i])
+            Note(*recipe.yields[i], &Info::CraftableFrom, &recipe);
+        else
+            Log::Error("Recipe set {0} recipe {1} yield {2} is null.", set, recipe.name, i);
+    }
 }
 
 void LinkRecipes(const BaseItemScript& item, OrderedSet<const RecipeSet*>& setsSeen) {

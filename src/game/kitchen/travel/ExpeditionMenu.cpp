@@ -86,6 +86,8 @@ void ExpeditionMenu::ShowLevelUnlocked(int unlockID) {
 void ExpeditionMenu::OnLevelPressed(SceneManifestEntry& level) {
     if (!_canTravel || _isLoading || &level == AppInterface::SceneTransitionManager->CurrentScene())
         return;
+    if (level.unlockId != -1 && !AppInterface::LevelUnlockManager->IsLevelUnlocked(level.unlockId))
+        return;
     if (GameLevel::Current()->World()->worldType == WorldType::MERGE)
         return GoToLevel(level);
     AppInterface::UIManager->ShowBoatStorageMenu()->Closed.Subscribe(this, [this, &level] { GoToLevel(level); });

@@ -73,10 +73,11 @@ TEST_F(LogInAtStartUpTest, AfterALogOutAFailedLoginNamesTheUserAndARetryRestores
     EXPECT_EQ(UserId(), userId);
 }
 
-TEST_F(LogInAtStartUpTest, ATesterWhoDeletesTheIdentityComesBackAsSomeoneElse) {
+TEST_F(LogInAtStartUpTest, ATesterWhoDeletesTheIdentityComesBackAsSomeoneElseWithTheSameBoard) {
     AddContent("Config/Production", R"({"$type": "GameConfig", "_isQABuild": true, "VarkaAppId": "qa"})");
     player.Start();
     const std::string userId = UserId();
+    Drive("drag 13 18 12 17\nwait until cell 12 17 \"Sheaf\"\nwait 2");
 
     UserIDServiceExtensions::TarniaDeleteLocalIdentifiers(*AppInterface::UserIDService);
     AllowError("Calling UserID before");
@@ -84,8 +85,13 @@ TEST_F(LogInAtStartUpTest, ATesterWhoDeletesTheIdentityComesBackAsSomeoneElse) {
     EXPECT_FALSE(player.game.IsRunning());
 
     player.Start();
-    EXPECT_NE(UserId(), userId);
+    const std::string newUserId = UserId();
+    EXPECT_NE(newUserId, userId);
     EXPECT_EQ(AppInterface::UserIDService->LoginType(), LoginType::HashRandom);
+    Drive("expect cell 12 17 \"Sheaf\"");
+    player.RunSeconds(1);
+    EXPECT_THAT(server.collector.Records(),
+                testing::Contains(testing::Contains(testing::Pair("player_id", newUserId))));
 }
 
 } // namespace

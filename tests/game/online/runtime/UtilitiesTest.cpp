@@ -41,6 +41,10 @@ TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
     for (const auto& [actual, expected] : cases)
         EXPECT_EQ(actual, expected);
 
+    EXPECT_EQ(BuildUserAgentString("2.0"), "varka-sdk-cpp/2.0 varka-sdk-core/1.0.0.0 C++/20 OS/Linux exec-env/ Tarnia");
+    platform.environment.variables["Varka_EXECUTION_ENV"] = "lab";
+    EXPECT_THAT(BuildUserAgentString("2.0"), testing::HasSubstr(" OS/Linux exec-env/lab Tarnia"));
+
     const std::map<std::string, std::optional<std::string>> query = {{"a", "1"}, {"b", std::nullopt}, {"c", "x=y"}};
     EXPECT_EQ(ParseQueryParameters("/p?a=0&a=1&b&&c=x=y"), query);
     for (const char* text : {"host/path", "http://", "http://user@host", "http://host:port", "http://ho st"})
@@ -100,7 +104,7 @@ TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
 TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
     size_t calls = 0;
     {
-        BackgroundDispatcher dispatcher;
+        BackgroundInvoker dispatcher;
         const TaskSource<> started, released;
         dispatcher.Dispatch([=] {
             started.SetResult();
@@ -108,11 +112,11 @@ TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsA
             throw IOException("ignored");
         });
         started.GetTask().Wait();
-        for (size_t i = 0; i <= BackgroundDispatcher::MaxQueueSize; ++i)
+        for (size_t i = 0; i <= BackgroundInvoker::MaxQueueSize; ++i)
             dispatcher.Dispatch([&] { ++calls; });
         released.SetResult();
     }
-    EXPECT_EQ(calls, BackgroundDispatcher::MaxQueueSize);
+    EXPECT_EQ(calls, BackgroundInvoker::MaxQueueSize);
 }
 
 TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {

@@ -1,6 +1,7 @@
 #include "game/online/runtime/auth/VarkaCredentials.h"
 
 #include "core/Exception.h"
+#include "game/online/runtime/util/Hashing.h"
 
 namespace Varka {
 
@@ -10,6 +11,20 @@ ImmutableCredentials::ImmutableCredentials(std::string accessKey, std::string se
         throw ArgumentNullException("accessKey");
     if (_secretKey.empty())
         throw ArgumentNullException("secretKey");
+}
+
+int32_t ImmutableCredentials::GetHashCode() const {
+    return Hashing::Hash(_accessKey, _secretKey, _token);
+}
+
+Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync() {
+    TaskSource<std::optional<ImmutableCredentials>> source;
+    try {
+        source.SetResult(GetCredentials());
+    } catch (...) {
+        source.SetException(std::current_exception());
+    }
+    return source.GetTask();
 }
 
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,6 +20,7 @@ public:
     const std::string& Token() const { return _token; }
     bool UseToken() const { return !_token.empty(); }
     bool operator==(const ImmutableCredentials&) const = default;
+    int32_t GetHashCode() const;
 
 private:
     std::string _accessKey;
@@ -29,6 +34,10 @@ public:
     virtual ~VarkaCredentials() = default;
 
     virtual std::optional<ImmutableCredentials> GetCredentials() = 0;
+    /// Checks what the credentials were made from, before they are first asked for.
+    virtual void Validate() {}
+    /// Done at once, with what `GetCredentials` gives or throws, unless a provider has a source worth awaiting.
+    virtual Task<std::optional<ImmutableCredentials>> GetCredentialsAsync();
 };
 
 /// A fixed key pair.
@@ -39,6 +48,8 @@ public:
 
     std::optional<ImmutableCredentials> GetCredentials() override { return _credentials; }
     bool operator==(const BasicVarkaCredentials& other) const { return _credentials == other._credentials; }
+    /// 0 without credentials.
+    int32_t GetHashCode() const { return _credentials ? _credentials->GetHashCode() : 0; }
 
 private:
     std::optional<ImmutableCredentials> _credentials;
@@ -51,3 +62,10 @@ public:
 };
 
 } // namespace Varka
+
+template <>
+struct std::hash<Varka::ImmutableCredentials> {
+    size_t operator()(const Varka::ImmutableCredentials& credentials) const {
+        return size_t(uint32_t(credentials.GetHashCode()));
+    }
+};

@@ -1,6 +1,7 @@
 #include "game/online/runtime/config/FallbackSettings.h"
 
 #include "core/text/Strings.h"
+#include "game/online/runtime/config/ProfileSettings.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "platform/Platform.h"
 
@@ -17,11 +18,45 @@ std::string Variable(const std::string& name) {
     return value;
 }
 
-FallbackSettings FromEnvironment() {
+constexpr Logger SettingsLog("FallbackSettings");
+
+template <typename T>
+void TakeFromProfile(std::optional<T>& setting, const std::optional<T>& stored, std::string_view name,
+                     const std::string& profileName, const std::string& storeName) {
+    if (setting)
+        return;
+    setting = stored;
+    if (stored)
+        SettingsLog.InfoFormat("{0} found in profile '{1}' in store {2}", name, profileName, storeName);
+    else
+        SettingsLog.InfoFormat("There is no {0} set in the profile named '{1}' in store {2}", name, profileName,
+                               storeName);
+}
+
+/// The stored profile fills in what the environment leaves open.
+void AddFromProfile(FallbackSettings& settings) {
+    const std::shared_ptr<const IProfileSettingsSource> source = ProfileSettingsSources::Shared();
+    if (!source)
+        return;
+    const std::string profileName = ProfileSettingsSources::ProfileName();
+    const std::string storeName = ProfileSettingsSources::StoreName(*source);
+    const std::optional<ProfileSettings> profile = source->TryGetProfileSettings(profileName);
+    if (!profile) {
+        SettingsLog.InfoFormat("Unable to find a profile named '{0}' in store {1}", profileName, storeName);
+        return;
+    }
+    TakeFromProfile(settings.endpointDiscoveryEnabled, profile->endpointDiscoveryEnabled, "endpoint_discovery_enabled",
+                    profileName, storeName);
+    TakeFromProfile(settings.retryMode, profile->retryMode, "retry_mode", profileName, storeName);
+    TakeFromProfile(settings.maxAttempts, profile->maxAttempts, "max_attempts", profileName, storeName);
+}
+
+FallbackSettings ReadFallbacks() {
     FallbackSettings settings;
     settings.endpointDiscoveryEnabled = Strings::ParseBool(Variable("Varka_ENABLE_ENDPOINT_DISCOVERY"));
     settings.maxAttempts = Strings::ParseInt(Variable("Varka_MAX_ATTEMPTS"));
     settings.retryMode = ParseRetryMode(Variable("Varka_RETRY_MODE"));
+    AddFromProfile(settings);
     return settings;
 }
 
@@ -42,7 +77,7 @@ FallbackSettings FallbackSettings::Current() {
     const std::lock_guard lock(mutex);
     std::optional<FallbackSettings>& settings = cached;
     if (!settings)
-        settings = FromEnvironment();
+        settings = ReadFallbacks();
     return *settings;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Exception.h"
+
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -8,24 +11,110 @@
 
 namespace Varka {
 
-/// Runs calls in order on a thread of its own. Destroying it runs those that are left, and waits for them.
+/// Hands queued items, in order, to one handler on a thread of its own.
+template <typename T>
 class BackgroundDispatcher {
 public:
     static constexpr size_t MaxQueueSize = 100;
 
-    BackgroundDispatcher();
+    /// Starts the worker at once. Throws ArgumentNullException without a handler.
+    explicit BackgroundDispatcher(std::function<void(T&)> action) : _action(std::move(action)) {
+        if (!_action)
+            throw ArgumentNullException("action");
+        _isRunning = true;
+        _backgroundThread = std::thread([this] { Run(); });
+    }
+    BackgroundDispatcher(const BackgroundDispatcher&) = delete;
+    ~BackgroundDispatcher() { Dispose(); }
 
-    /// A call that finds the queue full is dropped, and one that fails is ignored.
-    void Dispatch(std::function<void()> call);
+    /// An item that finds the queue full is dropped; an item whose handler fails is passed over.
+    void Dispatch(T data) {
+        if (QueueSize() < MaxQueueSize) {
+            const std::lock_guard lock(_queueLock);
+            if (_queue.size() < MaxQueueSize)
+                _queue.push_back(std::move(data));
+        }
+        Signal();
+    }
+
+    /// The worker still handles what was queued before, then ends.
+    void Stop() {
+        _shouldStop = true;
+        Signal();
+    }
+
+    bool IsRunning() const { return _isRunning; }
+
+    /// Stops, lets the worker drain the queue and waits for it.
+    void Dispose() {
+        if (_isDisposed.exchange(true))
+            return;
+        Stop();
+        if (_backgroundThread.joinable())
+            _backgroundThread.join();
+    }
 
 private:
-    void Run(const std::stop_token& stop);
+    size_t QueueSize() {
+        const std::lock_guard lock(_queueLock);
+        return _queue.size();
+    }
 
-    std::mutex _mutex;
-    std::condition_variable_any _changed;
-    std::deque<std::function<void()>> _queue;
-    /// Last, so that it is joined before the rest is destroyed.
-    std::jthread _thread;
+    void Signal() {
+        const std::lock_guard lock(_eventLock);
+        _signalled = true;
+        _resetEvent.notify_one();
+    }
+
+    void WaitForSignal() {
+        std::unique_lock lock(_eventLock);
+        _resetEvent.wait(lock, [this] { return _signalled; });
+        _signalled = false;
+    }
+
+    void Run() {
+        for (;;) {
+            const bool stopping = _shouldStop;
+            Drain();
+            if (stopping)
+                break;
+            WaitForSignal();
+        }
+        _isRunning = false;
+    }
+
+    void Drain() {
+        for (;;) {
+            std::unique_lock lock(_queueLock);
+            if (_queue.empty())
+                return;
+            T item = std::move(_queue.front());
+            _queue.pop_front();
+            lock.unlock();
+            try {
+                _action(item);
+            } catch (const std::exception&) {
+                // Nobody is waiting to be told, and the items behind it must still be handled.
+            }
+        }
+    }
+
+    std::function<void(T&)> _action;
+    std::mutex _queueLock;
+    std::deque<T> _queue;
+    std::mutex _eventLock;
+    std::condition_variable _resetEvent;
+    bool _signalled = false;
+    std::atomic<bool> _shouldStop = false;
+    std::atomic<bool> _isRunning = false;
+    std::atomic<bool> _isDisposed = false;
+    std::thread _backgroundThread;
+};
+
+/// A dispatcher whose items are calls.
+class BackgroundInvoker : public BackgroundDispatcher<std::function<void()>> {
+public:
+    BackgroundInvoker() : BackgroundDispatcher([](std::function<void()>& call) { call(); }) {}
 };
 
 } // namespace Varka

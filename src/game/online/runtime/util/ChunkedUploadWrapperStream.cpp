@@ -3,6 +3,7 @@
 #include "core/Exception.h"
 #include "core/crypto/Encoding.h"
 #include "core/text/Format.h"
+#include "game/online/runtime/auth/Varka4Signer.h"
 
 namespace Varka {
 namespace {
@@ -74,11 +75,11 @@ std::string_view ChunkedUploadWrapperStream::FillInputBuffer() {
 }
 
 std::string ChunkedUploadWrapperStream::SignChunk(std::string_view data) const {
-    const std::string stringToSign =
-        Format("Varka4-HMAC-SHA256-PAYLOAD\n{0}\n{1}\n{2}\n{3}\n{4}", _headerSigningResult->ISO8601DateTime(),
-               _headerSigningResult->scope, _previousChunkSignature, Encoding::ToHex(Crypto::Sha256("")),
-               Encoding::ToHex(Crypto::Sha256(data)));
-    return Encoding::ToHex(Crypto::Hmac(Crypto::Algorithm::Sha256, _headerSigningResult->signingKey, stringToSign));
+    const std::string stringToSign = Format(
+        "Varka4-HMAC-SHA256-PAYLOAD\n{0}\n{1}\n{2}\n{3}\n{4}", _headerSigningResult->ISO8601DateTime(),
+        _headerSigningResult->scope, _previousChunkSignature, Varka4Signer::EmptyBodySha256,
+        data.empty() ? std::string(Varka4Signer::EmptyBodySha256) : Encoding::ToHex(Varka4Signer::ComputeHash(data)));
+    return Encoding::ToHex(Varka4Signer::SignBlob(_headerSigningResult->signingKey, stringToSign));
 }
 
 } // namespace Varka

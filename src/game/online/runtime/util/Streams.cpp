@@ -1,6 +1,7 @@
 #include "game/online/runtime/util/Streams.h"
 
 #include "game/online/runtime/VarkaExceptions.h"
+#include "game/online/runtime/config/VarkaConfigs.h"
 
 namespace Varka {
 
@@ -76,6 +77,28 @@ void HashStream::Reset() {
     _calculatedHash.reset();
     if (auto* inner = dynamic_cast<HashStream*>(&BaseStream()))
         inner->Reset();
+}
+
+size_t CachingWrapperStream::Read(std::span<char> buffer) {
+    const size_t count = WrapperStream::Read(buffer);
+    size_t kept = count;
+    if (_cacheLimit)
+        kept = _cachedBytes < *_cacheLimit ? std::min(count, *_cacheLimit - _cachedBytes) : 0;
+    _allReadBytes.append(buffer.data(), kept);
+    _cachedBytes += kept;
+    return count;
+}
+
+int64_t CachingWrapperStream::Position() const {
+    throw NotSupportedException("CachingWrapperStream does not support seeking");
+}
+
+void CachingWrapperStream::Seek(int64_t) {
+    throw NotSupportedException("CachingWrapperStream does not support seeking");
+}
+
+std::string CachingWrapperStream::LoggableReadBytes() const {
+    return _allReadBytes.substr(0, _cacheLimit.value_or(VarkaConfigs.loggingConfig.logResponsesSizeLimit));
 }
 
 size_t ProgressStream::Read(std::span<char> buffer) {

@@ -81,6 +81,28 @@ private:
     std::optional<std::string> _calculatedHash;
 };
 
+/// Keeps the bytes read through it, so that an error answer can be quoted after it has been read.
+class CachingWrapperStream : public WrapperStream {
+public:
+    /// Without a limit it keeps every byte.
+    CachingWrapperStream(std::shared_ptr<Stream> baseStream, std::optional<size_t> cacheLimit = std::nullopt)
+        : WrapperStream(std::move(baseStream)), _cacheLimit(cacheLimit) {}
+
+    size_t Read(std::span<char> buffer) override;
+    bool CanSeek() const override { return false; }
+    int64_t Position() const override;
+    void Seek(int64_t position) override;
+
+    const std::string& AllReadBytes() const { return _allReadBytes; }
+    /// As many as the limit, or else the logging settings' response size limit, allow.
+    std::string LoggableReadBytes() const;
+
+private:
+    std::optional<size_t> _cacheLimit;
+    size_t _cachedBytes = 0;
+    std::string _allReadBytes;
+};
+
 struct StreamTransferProgressArgs {
     int64_t incrementTransferred = 0;
     int64_t transferredBytes = 0;

@@ -69,9 +69,10 @@ std::string BuildUserAgentString(std::string_view serviceSdkVersion) {
     const std::lock_guard lock(userAgentMutex);
     if (!customUserAgent.empty())
         return customUserAgent;
+    // The execution environment keeps its token even when it is unset, so that every agent has the same fields.
     const std::string environment = Platform::Environment().Get("Varka_EXECUTION_ENV").value_or("");
-    return Format("varka-sdk-cpp/{0} varka-sdk-core/1.0.0.0 C++/20 OS/Linux {1} Tarnia", serviceSdkVersion,
-                  environment.empty() ? "" : "exec-env/" + environment);
+    return Format("varka-sdk-cpp/{0} varka-sdk-core/1.0.0.0 C++/20 OS/Linux exec-env/{1} Tarnia", serviceSdkVersion,
+                  environment);
 }
 
 void SetCustomUserAgent(std::string userAgent) {

@@ -1,0 +1,42 @@
+#include "KitchenTest.h"
+
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/kitchen/orders/DailyOrderScript.h"
+
+namespace {
+
+class DailyOrdersTest : public KitchenTest {
+protected:
+    static constexpr int OrderBoard = 530;
+    static constexpr int TreasureChest = 661;
+
+    static DailyOrderScript& Board() { return Placed<DailyOrderScript>(OrderBoard); }
+
+    /// What the first deal asks for.
+    static void StoreTheFirstDeal() {
+        Pantry().AddItemID(BerryJam, 2);
+        Pantry().AddItemID(SunnyEggs, 1);
+        Pantry().AddItemID(Strawberry, 4);
+    }
+};
+
+TEST_F(DailyOrdersTest, TheBonusOfAFullBoardGoesIntoTheBubble) {
+    StoreTheFirstDeal();
+    FillBoard(0);
+    const int chests = CountOnBoard(TreasureChest);
+    Drive("tap item \"Order Board\"\nrepeat 3 tap \"Deliver\"");
+    EXPECT_EQ(Board().CompletedOrderCount(), 3);
+    EXPECT_EQ(CountOnBoard(TreasureChest), chests);
+    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 1);
+
+    Drive("wait 3\nback\ntap item \"Order Board\"\nwait 3");
+    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 1);
+}
+
+TEST_F(DailyOrdersTest, TheCountdownShowsEveryHourLeft) {
+    Board().resetIntervalHours = 30;
+    Board().ResetOrders();
+    Drive("tap item \"Order Board\"\nwait 0.5\nexpect text \"29h 59m\"");
+}
+
+} // namespace

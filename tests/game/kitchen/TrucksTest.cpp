@@ -1,0 +1,64 @@
+#include "KitchenTest.h"
+
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/kitchen/trucks/TruckUnlockSequence.h"
+#include "game/menus/UIManager.h"
+
+namespace {
+
+class TrucksTest : public KitchenTest {
+protected:
+    static constexpr int SnackTruck = 322;
+
+    static ApplianceScript& Truck() { return Placed<ApplianceScript>(SnackTruck); }
+
+    static void ParkTruck(Vector2Int near) {
+        const auto cell = GameLevel::Current()->Ground()->GetFreePositionForItemNearPosition(
+            near, Template(SnackTruck).gridSize, GroundType::Road);
+        ASSERT_TRUE(cell);
+        ASSERT_TRUE(World().AddItem(SnackTruck, cell));
+    }
+};
+
+TEST_F(TrucksTest, ADishFinishedOnTheRoadIsNotFinishedAgainAtHome) {
+    ParkTruck({9, 8});
+    StartCooking(Truck(), "Berry Jam");
+    int finished = 0;
+    const SubscriptionId counting = ApplianceScript::FinishedCooking.SubscribeUnowned([&] { ++finished; });
+
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    Skip(20);
+    Truck().DidTapItemUi();
+    EXPECT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
+
+    TravelTo(&SceneManifest::Instance()->Home());
+    player.RunFrames(2);
+    ApplianceScript::FinishedCooking.Unsubscribe(counting);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(CountOnBoard(SnackTruck), 1);
+    EXPECT_FALSE(Truck().IsCooking());
+}
+
+TEST_F(TrucksTest, TheCutScenePaysAtOnceAndListsWhatTheTruckCanCook) {
+    Pantry().AddItemID(Egg, 1);
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    ParkTruck({15, 9});
+    const ApplianceScript& truck = Truck();
+    const int gold = AppInterface::CurrencyManager->GoldAmount();
+    const int energy = AppInterface::EnergyManager->CurrentEnergy();
+
+    TruckUnlockSequence& sequence = *GameLevel::Current()->truckUnlockSequence;
+    sequence.Play();
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold + truck.goldReward);
+    EXPECT_EQ(AppInterface::EnergyManager->CurrentEnergy(), energy + truck.energyReward);
+    ASSERT_EQ(sequence.Rewards.size(), 3);
+    EXPECT_EQ(sequence.Rewards[0].expAmount, truck.expReward);
+    EXPECT_EQ(sequence.Rewards[1].energyAmount, truck.energyReward);
+    EXPECT_EQ(sequence.Rewards[2].goldAmount, truck.goldReward);
+    EXPECT_THAT(sequence.UnlockedRecipes, testing::ElementsAre(&RecipeNamed("Sunny Eggs")));
+
+    Drive("wait until widget \"Hooray!\"\ntap \"Hooray!\"\nwait 0.5\nexpect no window TruckUnlockWindow");
+}
+
+} // namespace

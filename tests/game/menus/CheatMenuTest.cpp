@@ -1,0 +1,86 @@
+#include "engine/ui/widgets/InputField.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/persistence/PersistenceManager.h"
+#include "game/menus/debug/DebugLists.h"
+#include "game/menus/debug/DebugMenu.h"
+#include "game/menus/debug/DebugMenuScript.h"
+#include "game/progression/level/PlayerLevelManager.h"
+#include "support/game/GameTest.h"
+
+#include <algorithm>
+
+namespace {
+
+class CheatMenuTest : public GameTest {
+protected:
+    CheatMenuTest() : GameTest({.dev = true}) { player.Start(); }
+
+    static DebugMenuScript& Cheats() { return *DebugMenuScript::Instance.Get(); }
+    static PersistenceManager& Saves() { return *AppInterface::PersistenceManager; }
+
+    static void SaveAs(const std::string& name) {
+        Cheats().inputField->SetTextWithoutNotify(name);
+        Cheats().SaveGameState();
+    }
+};
+
+TEST_F(CheatMenuTest, ASaveIsAnnouncedOnlyWhenItWasWritten) {
+    const LogCapture log;
+    ExpectError("is not a valid name for a save file.");
+    SaveAs("../one");
+    EXPECT_EQ(log.Count("Saved file:"), 0);
+
+    SaveAs("one");
+    EXPECT_EQ(log.Count("Saved file: one"), 1);
+    Drive("expect file \"GameData/one\"");
+}
+
+TEST_F(CheatMenuTest, LoadingTheMainSaveReloadsItAsItIs) {
+    AppInterface::CurrencyManager->AddGold(250);
+    Saves().DoSave();
+    const int gold = AppInterface::CurrencyManager->GoldAmount();
+    const Ref<PersistenceManager> before(&Saves());
+
+    const std::vector<DebugMenuData> saves = DebugLists::Saves();
+    const auto main = std::ranges::find(saves, Saves().gameDataFile, &DebugMenuData::ButtonText);
+    ASSERT_NE(main, saves.end());
+    main->ButtonAction();
+    Drive("wait until board\nwait 1");
+    EXPECT_FALSE(before);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold);
+    EXPECT_FALSE(AppInterface::PersistenceManager->disableSaving);
+}
+
+TEST_F(CheatMenuTest, TheAdPopupsOpenedWithoutAFlyerOrAnItemGrantNothingAndClose) {
+    const int energy = AppInterface::EnergyManager->CurrentEnergy();
+    const int gems = AppInterface::CurrencyManager->GemsAmount();
+    Drive(R"(tap "DEV"
+tap "Misc"
+tap "Rewarded Ads"
+tap "Ad reward: Energy"
+wait 2
+expect window ReceivedPopup
+back
+wait 0.5
+expect no window ReceivedPopup
+tap "Reward Selection"
+wait 0.5
+expect window RewardSelectionPopup
+back
+wait 0.5
+expect no window RewardSelectionPopup)");
+    EXPECT_EQ(AppInterface::EnergyManager->CurrentEnergy(), energy);
+    EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), gems);
+}
+
+// At the first level there is no level before it: the window offers the first level's energy.
+TEST_F(CheatMenuTest, LevelUpAtTheFirstLevelShowsTheFirstLevelsGrants) {
+    ASSERT_EQ(AppInterface::PlayerLevelManager->CurrentLevel(), 1);
+    const int energy = AppInterface::PlayerLevelManager->levelEnergyReward.front();
+    Drive("tap \"DEV\"\ntap \"UI\"\ntap \"Level Up\"\nwait 1\nexpect window CelebrationWindow\nexpect text \"+" +
+          std::to_string(energy) + "\"");
+}
+
+} // namespace

@@ -1,0 +1,45 @@
+#include "engine/content/Content.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/widgets/Image.h"
+#include "game/menus/effects/FlipBooks.h"
+#include "game/menus/effects/Pulses.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using EffectsTest = EngineTest;
+
+TEST_F(EffectsTest, APulseGrowsForItsCycleShrinksBackAndEndsAtItsOwnSize) {
+    PulseObjectScale& pulse = Spawn<PulseObjectScale>(R"({ "scale": 2, "PulseObjectScale": { "scaleFactor": 1.2 } })");
+    const auto scale = [&] { return pulse.Owner().LocalScale().x; };
+    // Each frame shows the pulse as it stood at the start of that frame.
+    RunFrames(16);
+    EXPECT_NEAR(scale(), 2.2f, 0.001);
+    RunFrames(15);
+    EXPECT_NEAR(scale(), 2.4f, 0.001);
+    RunFrames(30);
+    EXPECT_NEAR(scale(), 2, 0.001);
+
+    RunFrames(10);
+    pulse.SetEnabled(false);
+    EXPECT_EQ(scale(), 2);
+}
+
+TEST_F(EffectsTest, AFlipBookShowsEachSpriteForItsFramesAndCanEndItsObject) {
+    ImageAnimation& book = Spawn<ImageAnimation>(R"({ "Image": {}, "ImageAnimation": {
+        "sprites": ["Sprites/Icons/Coin", "Sprites/Icons/Gem", "Sprites/Icons/Exp"],
+        "image": "@.", "loop": false, "destroyOnEnd": true } })");
+    const Ref<SceneObject> object = book.Owner();
+    const Sprite* gem = &Content::Load<Sprite>("Sprites/Icons/Gem");
+
+    RunFrames(11);
+    EXPECT_NE(book.image->sprite, gem);
+    RunFrames(1);
+    EXPECT_EQ(book.image->sprite, gem);
+    RunFrames(5);
+    EXPECT_TRUE(object);
+    RunFrames(2);
+    EXPECT_FALSE(object);
+}
+
+} // namespace
