@@ -2,7 +2,7 @@
 
 #include <memory>
 
-/// How far a piece of the engine's work between frames has come.
+/// How far an operation of the engine between frames has come.
 struct OperationProgress {
     float progress = 0;
     bool done = false;
