@@ -118,6 +118,19 @@ TEST_F(ReleaseTest, AnAssetWrittenInPlaceComesBackAsItselfWithTheSceneThatHoldsI
     EXPECT_THAT(Gadget::Log, ElementsAre("loaded Own", "unloaded Own", "loaded Own"));
 }
 
+TEST_F(ReleaseTest, AReleasedAssetThatFailsToComeBackStaysReleasedAndWhole) {
+    const Gadget* const gadget =
+        engine->GetContent().ReadValue(TypeOf<Gadget*>(), Json("Kit/A"), "a test").Get<Gadget*>();
+    Follow(Content::ReleaseUnused());
+    ASSERT_FALSE(Ref(gadget));
+
+    AddContent("Kit/A", R"({ "$type": "Gadget", "next": "Kit/Missing" })");
+    EXPECT_THROW(Content::Find<Gadget>("Kit/A"), ContentError);
+    EXPECT_FALSE(Ref(gadget));
+    EXPECT_EQ(gadget->Name(), "A");
+    EXPECT_FALSE(engine->GetContent().FindLoaded("Kit/A"));
+}
+
 TEST_F(ReleaseTest, ARefToAnyPartOfATemplateKeepsItButOneFromInsideDoesNot) {
     AddContent("Kit/Pair", R"({ "/Left": { "Holder": { "prop": "@../Right" } }, "/Right": {} })");
     AddContent("Scenes/Pairs", R"({ "/User": { "Holder": { "prop": "Kit/Pair" } } })");
