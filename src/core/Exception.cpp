@@ -22,7 +22,7 @@ std::string Inspect(const std::exception_ptr& exception, Reader read) {
 } // namespace
 
 Exception::Exception(std::string message, std::exception_ptr inner)
-    : _message(std::move(message)), _inner(std::move(inner)) {}
+    : _message(std::move(message)), _inner(std::move(inner)) {} // NOLINT(bugprone-throw-keyword-missing)
 
 std::string Exception::TypeName() const {
     return ExceptionTypeName(*this);

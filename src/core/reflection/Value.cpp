@@ -130,7 +130,7 @@ std::string Value::ToString(std::string_view format) const {
 bool Value::operator==(const Value& other) const {
     if (Type() != other.Type())
         return false;
-    if (Data() == other.Data())
+    if (!Type() || Data() == other.Data())
         return true;
     if (_type->kind == TypeKind::Enum)
         return *static_cast<const int*>(_data) == *static_cast<const int*>(other._data);

@@ -22,7 +22,7 @@ std::optional<AnimationKeys::Key> ReadKey(const KeyText& entry) {
     for (const std::string& word : entry.words) {
         if (const std::optional<Ease> ease = ParseEnum<Ease>(word)) {
             key.ease = *ease;
-        } else if (value) {
+        } else if (value) { // NOLINT(bugprone-branch-clone): a word after the numbers, which only an ease may be
             return std::nullopt;
         } else if (word == "true" || word == "false") {
             key.isSwitch = true;

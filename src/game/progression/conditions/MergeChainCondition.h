@@ -19,6 +19,8 @@ public:
     static int PossibleMergeCount(const std::vector<Ref<BaseItemScript>>& mergeChain, int index, int extraLevel1Items);
 
     const Ref<ObtainingAndUsageInfo>& ObtainInfo() const;
+    // Met or not, like a plain condition, whatever its count says.
+    // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     int Progress() override { return TutorialCondition::Progress(); }
 
     Ref<BaseItemScript> lastItemInChain;

@@ -10,7 +10,7 @@ CoreVarkaKeyService::CoreVarkaKeyService(std::shared_ptr<const VarkaServiceClien
     : _existingClient(std::move(existingClient)), _feature(std::move(feature)) {}
 
 CoreVarkaKeyService::~CoreVarkaKeyService() {
-    Dispose();
+    CoreVarkaKeyService::Dispose();
 }
 
 GenerateDataKeyResult CoreVarkaKeyService::GenerateDataKey(const std::string& keyId,

@@ -78,7 +78,7 @@ constexpr std::string_view BuiltInDocument = R"({
   ]
 })";
 
-struct Partition {
+struct Partition { // NOLINT(bugprone-exception-escape): std::regex is not marked as moving without throwing
     std::string dnsSuffix;
     std::string regionRegex;
     std::regex pattern;
