@@ -256,9 +256,11 @@ Json BlueprintShelf::Resolve(const Json& value, const Place& place, int themeDep
 Json BlueprintShelf::ThemeValue(const std::string& name, const Place& place, int themeDepth) {
     if (themeDepth == LongestThemeChain)
         place.Fail(Format("a cycle: the theme's \"{0}\" is built from itself", name));
-    const Json* value = _files.KindOf(ThemePath) ? &Document(ThemePath) : nullptr;
+    if (!_files.KindOf(ThemePath))
+        place.Fail(Format("the theme has no \"{0}\"", name));
+    const Json* value = &Document(ThemePath);
     for (const std::string& key : Strings::Split(name, '.')) {
-        if (!value || !value->contains(key))
+        if (!value->contains(key))
             place.Fail(Format("the theme has no \"{0}\"", name));
         value = &(*value)[key];
     }

@@ -63,7 +63,7 @@ void AnimatedProperty::FindMember(std::string_view name) {
         if (_member && !_component && component->GetType().Is(*type))
             _component = Value::Of(component);
     }
-    if (!_component || !_member->CanWrite() || !ToNumbers(_member->Get(_component)))
+    if (!_member || !_component || !_member->CanWrite() || !ToNumbers(_member->Get(_component)))
         throw InvalidOperationException(
             Format("{0} has no property '{1}' that can be animated", _object->Path(), name));
 }

@@ -21,9 +21,11 @@ Cell WithGutter(const AtlasRegion& region, int channels) {
     std::uint8_t* next = cell.bytes.data();
     for (int y = 0; y < cell.height; ++y) {
         const int sourceY = std::clamp(y - Atlas::Gutter, 0, region.height - 1);
-        const std::uint8_t* row = &region.pixels[sourceY * region.width * channels];
-        for (int x = 0; x < cell.width; ++x, next += channels)
-            std::memcpy(next, row + std::clamp(x - Atlas::Gutter, 0, region.width - 1) * channels, channels);
+        const std::uint8_t* row = &region.pixels[static_cast<std::size_t>(sourceY) * region.width * channels];
+        for (int x = 0; x < cell.width; ++x, next += channels) {
+            const int sourceX = std::clamp(x - Atlas::Gutter, 0, region.width - 1);
+            std::memcpy(next, row + static_cast<std::ptrdiff_t>(sourceX) * channels, channels);
+        }
     }
     return cell;
 }
@@ -34,7 +36,7 @@ Cell Halved(const Cell& cell) {
     const int down = cell.width * cell.channels;
     std::uint8_t* next = half.bytes.data();
     for (int y = 0; y < half.height; ++y) {
-        const std::uint8_t* source = &cell.bytes[2 * y * down];
+        const std::uint8_t* source = &cell.bytes[std::size_t{2} * y * down];
         for (int x = 0; x < half.width; ++x, source += right)
             for (int channel = 0; channel < cell.channels; ++channel, ++source)
                 *next++ = (source[0] + source[right] + source[down] + source[down + right] + 2) / 4;

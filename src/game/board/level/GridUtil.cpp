@@ -14,7 +14,9 @@ int LowestCell(float center, int length) {
 }
 
 float Center(int lowestCell, int length) {
-    return static_cast<float>(lowestCell) - CenterShift(length) + static_cast<float>(length / 2);
+    // The whole half, as LowestCell takes it away.
+    return static_cast<float>(lowestCell) - CenterShift(length) +
+           static_cast<float>(length / 2); // NOLINT(bugprone-integer-division)
 }
 
 } // namespace

@@ -30,7 +30,7 @@ void RuntimePipeline::Insert(size_t index, Handler handler) {
     if (!handler)
         throw ArgumentNullException("handler");
     handler->_logger = _logger;
-    _handlers.insert(_handlers.begin() + index, std::move(handler));
+    _handlers.insert(_handlers.begin() + static_cast<std::ptrdiff_t>(index), std::move(handler));
     Relink();
 }
 
@@ -39,7 +39,7 @@ void RuntimePipeline::Remove(size_t index) {
         throw InvalidOperationException(
             "The pipeline contains a single handler, cannot remove the only handler in the pipeline.");
     }
-    _handlers.erase(_handlers.begin() + index);
+    _handlers.erase(_handlers.begin() + static_cast<std::ptrdiff_t>(index));
     Relink();
 }
 

@@ -13,7 +13,7 @@ ResponseUnmarshaller::UnmarshallResponse(JsonUnmarshallerContext& context) const
         throw VarkaUnmarshallingException(context.Describe(), std::current_exception());
     }
     response->responseMetadata.requestId = context.RequestId();
-    response->contentLength = context.ResponseData().body.size();
+    response->contentLength = static_cast<int64_t>(context.ResponseData().body.size());
     response->httpStatusCode = context.ResponseData().status;
     return response;
 }
