@@ -273,7 +273,7 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     const auto walkEntry = [](ReferenceWalk& walk, const Entry& entry) {
         if (const auto* root = dynamic_cast<const SceneObject*>(entry.object))
             walk.WalkTree(*root);
-        else
+        else if (entry.object)
             walk.Walk(*entry.object);
     };
 

@@ -267,7 +267,7 @@ void ContentReader::ReadContainer(const TypeInfo& type, void* container, const J
     for (const auto& [name, value] : json.items()) {
         const Step step(*this, "[" + name + "]");
         const Value key = type.key ? type.key().Create() : Value();
-        if (key)
+        if (type.key && key)
             Read(type.key(), key.Data(), isMap ? KeyAsValue(type.key(), name) : value);
         if (void* element = type.operations.add(container, key.Data()))
             Read(type.element(), element, value);

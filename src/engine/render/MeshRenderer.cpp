@@ -16,7 +16,7 @@ Bounds MeshRenderer::WorldBounds() const {
 
 int MeshRenderer::SlotCount() const {
     const MeshData* shape = Shape().get();
-    return shape ? std::max<int>(1, shape->Slots().size()) : 1;
+    return shape ? std::max(1, static_cast<int>(shape->Slots().size())) : 1;
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) const {

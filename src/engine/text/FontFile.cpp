@@ -30,7 +30,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
     if (!file)
         return {};
     std::vector<std::uint8_t> bytes(file.tellg());
-    file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), bytes.size());
+    file.seekg(0).read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return bytes;
 }
 
@@ -39,7 +39,7 @@ std::vector<std::uint8_t> ReadBytes(const fs::path& path) {
 FontFile::FontFile(std::string_view fileName, std::string_view package) : _bytes(ReadBytes(FindFont(fileName))) {
     if (FT_Init_FreeType(&_library) != 0)
         throw std::runtime_error("FreeType could not be started");
-    if (FT_New_Memory_Face(_library, _bytes.data(), _bytes.size(), 0, &_face) == 0)
+    if (FT_New_Memory_Face(_library, _bytes.data(), static_cast<FT_Long>(_bytes.size()), 0, &_face) == 0)
         return;
     FT_Done_FreeType(_library);
     throw std::runtime_error("The font " + std::string(fileName) + " is missing or unreadable: install the package " +

@@ -32,7 +32,7 @@ std::string HashSecret(const std::string& secret, const std::string& salt) {
 
 std::string Xor(std::string bytes, std::string_view pad) {
     for (size_t i = 0; i < bytes.size() && i < pad.size(); ++i)
-        bytes[i] ^= pad[i];
+        bytes[i] = static_cast<char>(bytes[i] ^ pad[i]);
     return bytes;
 }
 

@@ -31,6 +31,6 @@ std::vector<std::uint8_t> Bitmap::ToBytes() const {
     std::uint8_t* next = bytes.data();
     for (const Pixel& pixel : _pixels)
         for (const float channel : {pixel.r, pixel.g, pixel.b, pixel.a})
-            *next++ = channel > 0 ? std::uint8_t(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+            *next++ = channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
     return bytes;
 }
