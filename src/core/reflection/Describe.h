@@ -76,7 +76,7 @@ struct Call {
 
     static Invoker Make(Callable callable) {
         Invoker invoker{{}, &Invoke, std::is_void_v<Class>};
-        std::memcpy(invoker.callable.data(), &callable, sizeof callable);
+        std::memcpy(invoker.callable.data(), &callable, sizeof callable); // NOLINT(bugprone-sizeof-expression)
         return invoker;
     }
 
@@ -85,7 +85,7 @@ struct Call {
 
     static Value Invoke(const Invoker& invoker, void* instance, const Value* arguments) {
         Callable callable;
-        std::memcpy(&callable, invoker.callable.data(), sizeof callable);
+        std::memcpy(&callable, invoker.callable.data(), sizeof callable); // NOLINT(bugprone-sizeof-expression)
         if constexpr (std::is_void_v<Result>) {
             Apply(callable, instance, arguments, std::index_sequence_for<Parameters...>());
             return {};

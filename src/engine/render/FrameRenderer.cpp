@@ -101,5 +101,5 @@ void FrameRenderer::DrawInterface(const Framebuffer& screen) {
     const Vector2 size = screen.Size();
     screen.Bind();
     _resources->quads.Draw(list, glm::ortho(0.0f, size.x, 0.0f, size.y));
-    _resources->drawCalls += std::ssize(list.Batches());
+    _resources->drawCalls += static_cast<int>(list.Batches().size());
 }

@@ -131,7 +131,7 @@ void QuadList::Regroup() {
     std::vector<int> kindOf(_batches.size());
     for (std::size_t index = 0; index < _batches.size(); ++index) {
         const auto first =
-            std::ranges::find_if(_batches.begin(), _batches.begin() + index,
+            std::ranges::find_if(_batches.begin(), _batches.begin() + static_cast<std::ptrdiff_t>(index),
                                  [&](const QuadBatch& batch) { return batch.DrawsLike(_batches[index]); });
         kindOf[index] = int(first - _batches.begin());
     }

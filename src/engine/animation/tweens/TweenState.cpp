@@ -24,7 +24,7 @@ void TweenState::PlayTo(float time) {
         _pass = pass;
     }
     const float passStart = pass == 0 ? delay : delay + duration * static_cast<float>(pass);
-    PlayPassTo(atEnd ? Maths::Infinity : std::max(time - passStart, 0.0f));
+    PlayPassTo(atEnd ? Maths::Infinity : std::max(time - passStart, 0.0f)); // NOLINT(bugprone-narrowing-conversions)
 
     if (!atEnd || !IsActive())
         return;

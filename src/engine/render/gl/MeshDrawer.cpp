@@ -76,8 +76,8 @@ void MeshDrawer::Draw(const std::shared_ptr<const MeshData>& mesh, int slot, Sha
     size_t offset = 0;
     for (int earlier = 0; earlier < slot; ++earlier)
         offset += mesh->Slots()[earlier].size() * sizeof(MeshData::Index);
-    glDrawElementsInstanced(GL_TRIANGLES, mesh->Slots()[slot].size(), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(offset), instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(mesh->Slots()[slot].size()), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(offset), static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
 }
 
