@@ -127,9 +127,9 @@ Bitmap EmojiFont::Picture(unsigned glyph) const {
     if (FT_Load_Glyph(_file.Face(), glyph, FT_LOAD_COLOR) != 0 || source.pixel_mode != FT_PIXEL_MODE_BGRA)
         return {1, 1};
 
-    Bitmap picture(source.width, source.rows);
+    Bitmap picture(static_cast<int>(source.width), static_cast<int>(source.rows));
     for (int y = 0; y < picture.Height(); ++y) {
-        const std::uint8_t* bgra = source.buffer + y * source.pitch;
+        const std::uint8_t* bgra = source.buffer + static_cast<std::ptrdiff_t>(y) * source.pitch;
         for (int x = 0; x < picture.Width(); ++x, bgra += 4)
             picture.At(x, y) = {bgra[2] / 255.0f, bgra[1] / 255.0f, bgra[0] / 255.0f, bgra[3] / 255.0f};
     }

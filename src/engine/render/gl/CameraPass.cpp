@@ -79,7 +79,7 @@ void CameraPass::FlushFlats(const CameraView& view) {
         return;
     glEnable(GL_POLYGON_OFFSET_FILL);
     _quads.Draw(_flats, view.WorldToClip(), _flatsAreOverlay ? QuadRenderer::Depth::Ignore : QuadRenderer::Depth::Test);
-    _drawCalls += std::ssize(_flats.Batches());
+    _drawCalls += static_cast<int>(_flats.Batches().size());
     _flats.Clear();
 }
 

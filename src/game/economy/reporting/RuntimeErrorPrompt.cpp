@@ -17,6 +17,7 @@ constexpr int WindowOrder = 1000;
 constexpr size_t All = SIZE_MAX;
 
 GuiStyle Centred() {
+    // In whole pixels. NOLINTNEXTLINE(bugprone-integer-division)
     return {.fontSize = static_cast<float>(Screen::Height() / TextSizesPerScreen), .align = TextAlign::Center};
 }
 
