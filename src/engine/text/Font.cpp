@@ -59,7 +59,8 @@ const Font::Glyph& Font::GlyphFor(char32_t character) {
 float Font::Kerning(const Glyph& left, const Glyph& right) {
     const auto [entry, added] = _kerning.try_emplace(left.index << 16 | right.index);
     if (added) {
-        const float units = stbtt_GetGlyphKernAdvance(_positioning.get(), left.index, right.index);
+        const float units =
+            stbtt_GetGlyphKernAdvance(_positioning.get(), static_cast<int>(left.index), static_cast<int>(right.index));
         entry->second = units / _file.Face()->units_per_EM;
     }
     return entry->second;
@@ -78,11 +79,11 @@ Font::Field Font::MakeField(unsigned index) {
         FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) != 0)
         return {};
 
-    const int width = slot->bitmap.width;
-    const int height = slot->bitmap.rows;
+    const auto width = static_cast<int>(slot->bitmap.width);
+    const auto height = static_cast<int>(slot->bitmap.rows);
     std::vector<std::uint8_t> pixels;
     for (int y = 0; y < height; ++y) {
-        const std::uint8_t* row = slot->bitmap.buffer + y * slot->bitmap.pitch;
+        const std::uint8_t* row = slot->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * slot->bitmap.pitch;
         pixels.insert(pixels.end(), row, row + width);
     }
 

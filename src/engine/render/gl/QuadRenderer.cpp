@@ -97,7 +97,8 @@ void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth 
     _resources->glyphs.Update();
     glBindVertexArray(_resources->vertexArray.Name());
     glBindBuffer(GL_ARRAY_BUFFER, _resources->instances.Name());
-    glBufferData(GL_ARRAY_BUFFER, list.Quads().size_bytes(), list.Quads().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
+                 GL_STREAM_DRAW);
     SetBlendingAndDepth(depth);
 
     GLint viewport[4];
@@ -111,7 +112,7 @@ void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth 
             SetClip(program, *batch.clip);
         glBindTexture(GL_TEXTURE_2D, _resources->TextureFor(batch));
         PointAttributesAt(batch.first);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, batch.count);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
     }
 
     glBindVertexArray(0);

@@ -117,9 +117,8 @@ void CustomerSpawnerScript::LoadState(const Value& loadedState) {
 }
 
 void CustomerSpawnerScript::NotifyStateChanged() {
-    if (!_findCustomer)
-        InternalState().currentCustomerID =
-            _currentCustomer ? _currentCustomer->instanceID : BaseItemScript::NoInstance;
+    if (const BaseItemScript* customer = _currentCustomer.Get(); !_findCustomer)
+        InternalState().currentCustomerID = customer ? customer->instanceID : BaseItemScript::NoInstance;
     InternalState().startX = startLocation.x;
     InternalState().startZ = startLocation.y;
     WithRecord::NotifyStateChanged();
