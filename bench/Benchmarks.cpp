@@ -1,5 +1,6 @@
 #include "core/log/Log.h"
 #include "core/nrbf/Nrbf.h"
+#include "core/text/Format.h"
 #include "drive/Board.h"
 #include "drive/Player.h"
 #include "engine/content/Content.h"
@@ -14,6 +15,10 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <unistd.h>
 
 namespace {
 
@@ -99,6 +104,12 @@ void DragAndMerge(benchmark::State& state) {
     }
 }
 
+double ProcessCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
+}
+
 void RenderFrame(benchmark::State& state) {
     RequireGlContext({1280, 720});
     CrowdedGame player(state.range(0), CrowdedGame::Drawn::Yes);
@@ -108,12 +119,20 @@ void RenderFrame(benchmark::State& state) {
         player.Send(WheelEvent{{0, -1}});
 
     FrameRenderer renderer;
+    // For comparing the picture before and after a change to drawing.
+    if (const char* path = std::getenv("TARNIA_BENCH_SCREENSHOT"))
+        renderer.Capture().SavePng(path);
     renderer.Draw();
+    glFinish();
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         renderer.Draw();
         glFinish();
     }
     state.counters["draw calls"] = renderer.DrawCalls();
+    // The driver draws on a thread for each core: on a busy machine this is steadier than the time taken.
+    state.counters["ms on all threads"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(state.iterations());
 }
 
 std::shared_ptr<LevelData> MakeLevel(std::int64_t items) {
@@ -153,8 +172,42 @@ void ColdStart(benchmark::State& state) {
     }
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Resident memory of the busiest board without a graphics context, at each hour of eight simulated hours of
+/// play: each minute is a second of frames and a skip of the clock over the rest, so that producers and quests
+/// keep finishing. Registered first, so that no earlier benchmark has loaded the graphics driver.
+void Memory(benchmark::State& state) {
+    constexpr int Hours = 8;
+    constexpr int MinutesPerHour = 60;
+    for (auto _ : state) {
+        CrowdedGame player(state.range(0));
+        state.counters["MB at start"] = ResidentMegabytes();
+        double afterFirstHour = 0;
+        for (int hour = 1; hour <= Hours; ++hour) {
+            for (int minute = 0; minute < MinutesPerHour; ++minute) {
+                player.RunSeconds(1);
+                player.SkipSeconds(MinutesPerHour - 1);
+            }
+            const double resident = ResidentMegabytes();
+            state.counters[Format("MB after {0}h", hour)] = resident;
+            if (hour == 1)
+                afterFirstHour = resident;
+            else if (hour == Hours)
+                state.counters["MB grown after 1h"] = resident - afterFirstHour;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(Memory)->Arg(1500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(LogicFrame)->Arg(150)->Arg(1500)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAndMerge)->Arg(1500)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Arg(1500)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);
