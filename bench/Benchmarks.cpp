@@ -5,6 +5,7 @@
 #include "drive/Player.h"
 #include "engine/content/Content.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Quality.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
@@ -130,6 +131,7 @@ void RenderFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["draw calls"] = renderer.DrawCalls();
+    state.counters["samples"] = Quality::Current().samples;
     // The driver draws on a thread for each core: on a busy machine this is steadier than the time taken.
     state.counters["ms on all threads"] =
         (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(state.iterations());
