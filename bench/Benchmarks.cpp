@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -69,39 +70,78 @@ void LogicFrame(benchmark::State& state) {
         player.RunFrames();
 }
 
-/// Reports the worst frame of each pick-up, drag and merge.
-void DragAndMerge(benchmark::State& state) {
-    constexpr int Row = GridSide - 3;
-    constexpr int Steps = 10;
-    CrowdedGame player(state.range(0));
-    CameraManager::instance->MoveCameraToLocation({22, 0, Row}, 0);
-    player.RunFrames(2);
+/// Picks up a wheat, drags it on to two others in a free row near the bottom of the board, and lets go.
+class WheatMerge {
+public:
+    using Seconds = std::chrono::duration<double>;
 
-    for (auto _ : state) {
+    explicit WheatMerge(CrowdedGame& player) : _player(player) {
+        CameraManager::instance->MoveCameraToLocation({22, 0, Row}, 0);
+        player.RunFrames(2);
+    }
+
+    /// Runs two seconds of frames, more if a window must be closed first, and gives the time of the worst frame of the
+    /// second, or nothing if the wheat did not merge. The merged item is removed again.
+    std::optional<Seconds> Run() {
+        constexpr int Steps = 10;
         for (const int x : {20, 21, 24})
             CurrentWorld().AddItem(IdOf("Grain/Wheat"), Vector2Int(x, Row));
-        player.RunSeconds(1);
+        _player.RunSeconds(1);
+        if (!Uncover({24, Row}) || !Uncover({22, Row}))
+            return std::nullopt;
         const Vector2 from = Board::ScreenPointOf({24, Row});
         const Vector2 to = Board::ScreenPointOf({22, Row});
 
-        std::chrono::duration<double> worst{};
+        Seconds worst{};
         for (int frame = 0; frame < Player::FramesPerSecond; ++frame) {
             const PointerPhase phase = frame == 0       ? PointerPhase::Down
                                        : frame <= Steps ? PointerPhase::Move
                                                         : PointerPhase::Up;
             if (frame <= Steps + 1)
-                player.game.Handle(
+                _player.game.Handle(
                     PointerEvent{phase, glm::mix(from, to, std::min(1.0f, static_cast<float>(frame) / Steps))});
             const auto start = std::chrono::steady_clock::now();
-            player.RunFrames();
-            worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+            _player.RunFrames();
+            worst = std::max<Seconds>(worst, std::chrono::steady_clock::now() - start);
         }
-        state.SetIterationTime(worst.count());
 
         BaseItemScript* result = Board::ItemAt({22, Row});
         if (!result || result->uniqueId != IdOf("Grain/Sheaf"))
-            return state.SkipWithError("The items did not merge.");
+            return std::nullopt;
         result->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
+        return worst;
+    }
+
+private:
+    static constexpr int Row = GridSide - 3;
+
+    /// Closes what a skip of the clock may have opened over the cell, as a player would, and says whether it shows.
+    bool Uncover(Vector2Int cell) {
+        constexpr int MostWindows = 5;
+        for (int tries = 0; tries <= MostWindows; ++tries) {
+            try {
+                Board::ScreenPointOf(cell);
+                return true;
+            } catch (const DriveError&) {
+                _player.Send(KeyEvent{Key::Back});
+                _player.RunSeconds(1);
+            }
+        }
+        return false;
+    }
+
+    CrowdedGame& _player;
+};
+
+/// Reports the worst frame of each pick-up, drag and merge.
+void DragAndMerge(benchmark::State& state) {
+    CrowdedGame player(state.range(0));
+    WheatMerge merge(player);
+    for (auto _ : state) {
+        const std::optional<WheatMerge::Seconds> worst = merge.Run();
+        if (!worst)
+            return state.SkipWithError("The items did not merge.");
+        state.SetIterationTime(worst->count());
     }
 }
 
@@ -183,19 +223,24 @@ double ResidentMegabytes() {
 }
 
 /// Resident memory of the busiest board without a graphics context, at each hour of eight simulated hours of
-/// play: each minute is a second of frames and a skip of the clock over the rest, so that producers and quests
-/// keep finishing. Registered first, so that no earlier benchmark has loaded the graphics driver.
+/// play: each minute is a merge, two seconds of frames, and a skip of the clock over the rest, so that items come
+/// and go and producers and quests keep finishing. Registered first, so that no earlier benchmark has loaded the
+/// graphics driver.
 void Memory(benchmark::State& state) {
     constexpr int Hours = 8;
     constexpr int MinutesPerHour = 60;
+    constexpr int SecondsPerMinute = 60;
+    constexpr int SecondsOfMerge = 2;
     for (auto _ : state) {
         CrowdedGame player(state.range(0));
+        WheatMerge merge(player);
         state.counters["MB at start"] = ResidentMegabytes();
         double afterFirstHour = 0;
         for (int hour = 1; hour <= Hours; ++hour) {
             for (int minute = 0; minute < MinutesPerHour; ++minute) {
-                player.RunSeconds(1);
-                player.SkipSeconds(MinutesPerHour - 1);
+                if (!merge.Run())
+                    return state.SkipWithError("The items did not merge.");
+                player.SkipSeconds(SecondsPerMinute - SecondsOfMerge);
             }
             const double resident = ResidentMegabytes();
             state.counters[Format("MB after {0}h", hour)] = resident;
