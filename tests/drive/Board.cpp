@@ -101,6 +101,29 @@ Vector2 Board::ScreenPointOf(Vector2Int cell) {
     return PointOn(cell);
 }
 
+std::optional<Vector2> Board::InView(Vector2Int cell) {
+    const Vector2 point = OnScreen(GridUtil::ToCenter(cell));
+    const Vector2 fromEdges = glm::min(point, Screen::Size() - point);
+    if (std::min(fromEdges.x, fromEdges.y) < 0)
+        return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> Board::CentreOnGround() {
+    const std::optional<Vector3> point =
+        CameraManager::instance->TryGetRaycastHitBaseGround(Vector2(Screen::Size()) / 2.0f);
+    return point ? std::optional(Vector2(point->x, point->z)) : std::nullopt;
+}
+
+bool Board::IsCentredOnGround() {
+    const std::optional<Vector2> point = CentreOnGround();
+    const RectInt bounds = Ref(Level().Ground())->nodeBounds;
+    // The camera's own rounding may leave it a hair beyond the edge that it was clamped to.
+    constexpr float Tolerance = 0.01f;
+    return point && glm::all(glm::greaterThanEqual(*point, Vector2(bounds.Min()) - Tolerance)) &&
+           glm::all(glm::lessThanEqual(*point, Vector2(bounds.Max()) + Tolerance));
+}
+
 void Board::Tap(Player& player, Vector2Int cell) {
     BringIntoView(player, cell, cell);
     player.TapAt(PointOn(cell));

@@ -272,11 +272,14 @@ void Script::Wheel(Words& words) {
 }
 
 void Script::Pinch(Words& words) {
-    const Vector2 centre = Board::ScreenPointOf(ReadCell(words));
+    const Vector2Int cell = ReadCell(words);
+    const std::optional<Vector2> centre = Board::InView(cell);
+    if (!centre)
+        throw DriveError(Format("the cell {0} is out of view", cell));
     const double factor = words.Number();
     if (factor <= 0)
         throw DriveError("fingers cannot end less than nothing apart");
-    _player.Pinch(centre, PinchSpreadPixels, static_cast<float>(factor));
+    _player.Pinch(*centre, PinchSpreadPixels, static_cast<float>(factor));
 }
 
 void Script::Merge(Words& words) {
@@ -360,6 +363,14 @@ Script::Finding Script::Test(Words& words) const {
             throw DriveError("a file is named within the data folder");
         const bool exists = AnyFits(_player.platform.DataFolder(), path);
         return {exists, exists ? "the file" : "no such file"};
+    }
+    if (words.Take("shown")) {
+        const std::optional<Vector2> point = Board::InView(ReadCell(words));
+        return {point.has_value(), point ? "it at " + ToText(Vector2Int(*point)) : "it out of view"};
+    }
+    if (words.Take("centred")) {
+        const std::optional<Vector2> centre = Board::CentreOnGround();
+        return {Board::IsCentredOnGround(), centre ? "the middle over " + ToText(*centre) : "no ground in the middle"};
     }
     if (words.Take("running"))
         return {_player.game.IsRunning(), _player.game.IsRunning() ? "a running game" : "a game that has ended"};
