@@ -4,18 +4,21 @@
 #include "drive/Player.h"
 #include "engine/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
+#include "game/economy/ads/AdRewardSelectionPopup.h"
 
 namespace {
 
 /// Of the screen's shorter side: nearer the edge than this, a drag would scroll the view.
 constexpr float EdgeMargin = 0.15f;
 constexpr float SettleSeconds = 0.5f;
+constexpr float FlyerPatienceSeconds = 30;
 
 GameLevel& Level() {
     if (!GameLevel::Current())
@@ -127,6 +130,25 @@ bool Board::IsCentredOnGround() {
 void Board::Tap(Player& player, Vector2Int cell) {
     BringIntoView(player, cell, cell);
     player.TapAt(PointOn(cell));
+}
+
+void Board::TapFlyer(Player& player, bool offersVideo) {
+    std::optional<Vector2> point;
+    const auto isInReach = [&] {
+        for (FlyerScript* flyer : SceneManager::FindAll<FlyerScript>()) {
+            if (flyer->Owner().IsDoomed() || (dynamic_cast<FlyerAdScript*>(flyer) != nullptr) != offersVideo)
+                continue;
+            if (point = OnScreen(flyer->Owner().Position()); IsInReach(*point))
+                return true;
+        }
+        return false;
+    };
+    // Balloons drift in from beyond the edge of the screen.
+    if (!player.RunUntil(isInReach, FlyerPatienceSeconds))
+        throw DriveError(Format("no balloon {0} came within reach; the last was at {1}",
+                                offersVideo ? "with a video" : "with goods",
+                                point ? ToText(Vector2Int(*point)) : "nowhere"));
+    player.TapAt(*point);
 }
 
 void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {

@@ -30,6 +30,8 @@ std::optional<Vector2> CentreOnGround();
 bool IsCentredOnGround();
 
 void Tap(Player& player, Vector2Int cell);
+/// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.
+void TapFlyer(Player& player, bool offersVideo);
 void Drag(Player& player, Vector2Int from, Vector2Int to);
 /// Drags items of that name together until three of them have merged.
 void Merge(Player& player, const std::string& name);

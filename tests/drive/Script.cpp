@@ -253,6 +253,10 @@ void Script::Tap(Words& words) {
     if (words.Take("screen")) {
         const int x = words.Integer();
         _player.TapAt({x, words.Integer()});
+    } else if (words.Take("flyer")) {
+        Board::TapFlyer(_player, false);
+    } else if (words.Take("video-flyer")) {
+        Board::TapFlyer(_player, true);
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
         Board::Tap(_player, ReadCell(words));
     } else {
