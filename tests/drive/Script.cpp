@@ -376,6 +376,10 @@ Script::Finding Script::Test(Words& words) const {
         const std::optional<Vector2> centre = Board::CentreOnGround();
         return {Board::IsCentredOnGround(), centre ? "the middle over " + ToText(*centre) : "no ground in the middle"};
     }
+    if (words.Take("requests")) {
+        const std::string path = words.Text();
+        return Compare(ToText(_player.game.GetStandIns().server.Requests(path).size()), words);
+    }
     if (words.Take("running"))
         return {_player.game.IsRunning(), _player.game.IsRunning() ? "a running game" : "a game that has ended"};
     if (words.Take("notified")) {
