@@ -37,8 +37,6 @@ const Outage outages[] = {
 /// frames, these do not wait for the network between them, so a frame that waits for it shows in the frame times.
 class BadNetworkTest : public GameTest, public testing::WithParamInterface<Outage> {
 protected:
-    ~BadNetworkTest() override { Workers::SetLockstep(true); }
-
     StandInServer& Server() { return player.game.GetStandIns().server; }
 
     /// Runs frames at sixty a second of real time until `done` holds or the time is up, and gives the longest.
