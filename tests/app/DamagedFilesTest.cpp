@@ -16,6 +16,8 @@ struct SideFile {
     std::filesystem::path path;
     /// Its members with values of the wrong kinds.
     std::string wrongTypes;
+    /// Its members with values of the right kinds that it cannot hold.
+    std::string outOfRange;
 };
 
 class DamagedFilesTest : public GameTest {
@@ -24,11 +26,15 @@ protected:
         const std::filesystem::path data = player.platform.DataFolder();
         return {
             {"identity", UserIDData::UserIDDataPath(),
-             R"({"LoginId": 5, "LoginType": "HashRandom", "UserID": [], "Token": {"a": 1}})"},
-            {"preferences", data / PreferenceStore::FileName, R"({"user_id": [1], "TotalCentsSpent": "lots"})"},
-            {"split tests", data / "splitTests.json", R"({"splitTestIdentifiers": "a", "splitTestToggles": [1, "x"]})"},
+             R"({"LoginId": 5, "LoginType": "HashRandom", "UserID": [], "Token": {"a": 1}})",
+             R"({"LoginId": "x", "LoginType": 42, "UserID": "u", "Token": ""})"},
+            {"preferences", data / PreferenceStore::FileName, R"({"user_id": [1], "TotalCentsSpent": "lots"})",
+             R"({"TotalCentsSpent": 4294967297, "Muted": 1e300})"},
+            {"split tests", data / "splitTests.json", R"({"splitTestIdentifiers": "a", "splitTestToggles": [1, "x"]})",
+             R"({"splitTestIdentifiers": ["a", "b"], "splitTestToggles": [true]})"},
             {"crash marker", AbruptTerminationObserver::SessionDataPath(),
-             R"({"SessionStartTime": 5, "AppVersion": [], "OSVersion": {"b": null}})"},
+             R"({"SessionStartTime": 5, "AppVersion": [], "OSVersion": {"b": null}})",
+             R"({"SessionStartTime": "never", "AppVersion": "99.0.0", "OSVersion": ""})"},
         };
     }
 
@@ -47,7 +53,7 @@ TEST_F(DamagedFilesTest, NoDamagedSideFileStopsStartUpOrCostsTheSave) {
     Drive("drag 13 18 12 17\nwait until cell 12 17 \"Sheaf\"\nwait 1");
     player.game.Quit();
 
-    for (const auto& [name, path, wrongTypes] : SideFiles()) {
+    for (const auto& [name, path, wrongTypes, outOfRange] : SideFiles()) {
         // The crash marker is there only while a game runs.
         player.Start();
         ASSERT_TRUE(IsSound(path)) << name;
@@ -63,7 +69,7 @@ TEST_F(DamagedFilesTest, NoDamagedSideFileStopsStartUpOrCostsTheSave) {
             {"wrong types", wrongTypes},
             {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe{\"\x80\xc3(", 17)},
             {"not an object", R"(["LoginId", 1, null])"},
-            {"out-of-range values", R"({"LoginId": "x", "LoginType": 42, "UserID": "u", "Token": ""})"},
+            {"out-of-range values", outOfRange},
         };
         for (const auto& [kind, text] : damages) {
             SCOPED_TRACE(std::string(name) + ", " + kind);
