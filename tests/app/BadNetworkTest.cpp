@@ -22,6 +22,10 @@ struct Outage {
     std::function<void(StandInServer&)> begin;
 };
 
+void PrintTo(const Outage& outage, std::ostream* stream) {
+    *stream << outage.name;
+}
+
 const Outage outages[] = {
     {"down", [](StandInServer& server) { server.Stop(); }},
     {"slow", [](StandInServer& server) { server.Script("/", Faults::Delay(1500), LoopbackServer::UntilHealed); }},
