@@ -32,6 +32,7 @@ public:
     const Varka::RegionEndpoint* RegionEndpoint() const;
     /// Also clears the service URL.
     void SetRegionEndpoint(const Varka::RegionEndpoint* region);
+    bool ProbeForRegionEndpoint() const { return _probeForRegionEndpoint; }
 
     RequestRetryMode RetryMode() const;
     void SetRetryMode(RequestRetryMode mode) { _retryMode = mode; }

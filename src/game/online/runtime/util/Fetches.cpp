@@ -16,6 +16,7 @@ std::string ExecuteHttpRequest(const Uri& uri, std::string requestType, std::str
     if (options.timeout > TimeSpan::Zero)
         request.timeoutMilliseconds = int(std::min<int64_t>(ConvertTimeSpanToMilliseconds(options.timeout), INT32_MAX));
     request.proxy = options.proxy;
+    request.followRedirects = options.followRedirects;
 
     HttpResponse response = AsyncHelpers::RunSync<HttpResponse>(
         [&] { return Platform::Http().SendAsync(std::move(request), options.cancellation); });

@@ -32,6 +32,8 @@ struct FetchOptions {
     std::optional<HttpProxy> proxy;
     std::vector<HttpHeader> headers;
     CancellationToken cancellation;
+    /// Off for a service that must answer from its own address.
+    bool followRedirects = true;
 };
 
 /// The runtime's toolbox. Any thread may use it.
