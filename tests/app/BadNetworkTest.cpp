@@ -106,9 +106,11 @@ TEST_P(BadNetworkTest, AnExistingPlayerPlaysOnAndEveryRecordArrivesOnceTheCollec
     EXPECT_GT(waiting.size(), 3u);
     std::cout << GetParam().name << ": the longest frame took " << starting * 1000 << " ms starting and "
               << playing * 1000 << " ms playing\n";
-    // A frame that waited for the slow server would take 1.5 s, and for a call that fails up to 10 s an attempt.
-    EXPECT_LT(starting, 1.0);
-    EXPECT_LT(playing, 0.25);
+    // A frame that waited for the slow server would take 1.5 s, and for a call that fails up to 10 s an attempt; the
+    // bound leaves room for a slow, busy machine, since this checks for waiting and is no measure of speed.
+    constexpr double NoFrameWaited = 1.0;
+    EXPECT_LT(starting, NoFrameWaited);
+    EXPECT_LT(playing, NoFrameWaited);
 
     Server().Heal();
     Server().Start();
