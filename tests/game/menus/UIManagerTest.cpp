@@ -1,5 +1,8 @@
 #include "game/menus/UIManager.h"
 
+#include "core/text/Format.h"
+#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
@@ -7,7 +10,10 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
 #include "game/board/panels/ItemInfoPanel.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
@@ -18,7 +24,9 @@
 #include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
 #include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/celebration/CelebrationCurrencyReward.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
 #include "support/game/GameTest.h"
 
@@ -128,6 +136,59 @@ wait until text "Three of a kind")");
         ASSERT_TRUE(info.IsActiveInHierarchy()) << size;
         EXPECT_FALSE(RectTransform::Of(card).ScreenRect().Overlaps(RectTransform::Of(info).ScreenRect())) << size;
         Drive("tap item \"Wheat\"");
+    }
+}
+
+TEST_F(UIManagerTest, TheSelectedItemsPanelMovesUpRatherThanCoverAnItemLowOnTheScreen) {
+    Drive(R"(size 1280x720
+wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+wait until text "Three of a kind"
+tap item "Wheat"
+wait 0.5)");
+    SceneObject& info = Windows().ActiveGameOverlayHudMenu()->itemInfoPanel->Owner();
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    const Rect resting = RectTransform::Of(info).ScreenRect();
+    const Vector3 wheat = GameLevel::Current()->World()->selectedItem->GetPosition();
+    const auto ground = [](Vector2 screenPoint) {
+        const Ray ray = Ref(Camera::Main())->ScreenPointToRay(screenPoint);
+        return ray.GetPoint(-ray.origin.y / ray.direction.y);
+    };
+    const auto select = [&](float screenY) {
+        GameLevel::Current()->World()->SetSelectedItem(nullptr);
+        Drive("wait 0.2");
+        const Vector3 centre = ground(Screen::Size() / 2.0f);
+        const Vector3 under = ground({Screen::Size().x / 2, screenY});
+        CameraManager::instance->MoveCameraToLocation(centre + (wheat - under), 0);
+        Drive("wait 0.2");
+        const Vector3 at = DooberFlights::OnScreen(wheat + Vector3(0, 0.3f, 0));
+        Drive(Format("tap screen {0} {1}\nwait 0.5", at.x, at.y));
+        return DooberFlights::OnScreen(wheat);
+    };
+
+    const Vector3 low = select(resting.y + resting.height / 2);
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    ASSERT_TRUE(resting.Contains(Vector2(low))) << "the wheat should lie where the panel would be ";
+    const Rect raised = RectTransform::Of(info).ScreenRect();
+    EXPECT_GT(raised.y, low.y + 100);
+    EXPECT_LE(raised.YMax(), Screen::Size().y - 150) << "the panel stays clear of the HUD's top rows";
+
+    select(Screen::Size().y / 2 + 40);
+    EXPECT_EQ(RectTransform::Of(info).ScreenRect().y, resting.y) << "selected high, it goes back down";
+}
+
+TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
+    Windows().ShowLevelUpMenu();
+    Drive("wait until text \"+5 Energy\"\nwait 0.1");
+    const auto cards = Windows().GetComponentsInChildren<CelebrationCurrencyReward>();
+    const auto labels = Windows().GetComponentsInChildren<ScrollingLabelPanel>();
+    ASSERT_FALSE(cards.empty());
+    ASSERT_FALSE(labels.empty());
+    for (const ScrollingLabelPanel* label : labels) {
+        const Rect words = RectTransform::Of(label->Owner()).ScreenRect();
+        for (const CelebrationCurrencyReward* card : cards)
+            EXPECT_FALSE(RectTransform::Of(card->Owner()).ScreenRect().Overlaps(words)) << label->label->GetText();
     }
 }
 
