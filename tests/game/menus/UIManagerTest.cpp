@@ -9,6 +9,7 @@
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
@@ -18,6 +19,7 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/scenes/SceneEnteringMenu.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
@@ -189,6 +191,44 @@ TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
         const Rect words = RectTransform::Of(label->Owner()).ScreenRect();
         for (const CelebrationCurrencyReward* card : cards)
             EXPECT_FALSE(RectTransform::Of(card->Owner()).ScreenRect().Overlaps(words)) << label->label->GetText();
+    }
+}
+
+TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) {
+    Drive(R"(size 720x1280
+wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+call StoredItemManager.AddItemID 331 3
+call StoredItemManager.AddItemID 332 2
+call StoredItemManager.AddItemID 111 2
+wait 1
+tap item "Old Boat"
+wait 2
+restart
+skip 20
+wait 1
+tap item "Old Boat"
+wait until window ExpeditionMenu
+wait 1.5
+tap "Done"
+tap "Travel"
+tap "Shell Cove"
+wait until widget "Skip"
+wait 0.3)");
+    const std::vector<SceneEnteringMenu*> screens = SceneManager::FindAll<SceneEnteringMenu>();
+    ASSERT_EQ(screens.size(), 1u);
+    const Rect sign = RectTransform::Of(*screens[0]->loadingText->Owner().Parent()).ScreenRect();
+    std::vector<SceneObject*> inSight;
+    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>())
+        inSight.push_back(&part->Owner());
+    for (Button* button : SceneManager::FindAll<Button>())
+        inSight.push_back(&button->Owner());
+    for (SceneObject* part : inSight) {
+        const Rect box = RectTransform::Of(*part).ScreenRect();
+        if (box.width * box.height < Screen::Size().x * Screen::Size().y / 4 && !part->IsUnder(screens[0]->Owner())) {
+            EXPECT_FALSE(box.Overlaps(sign)) << part->Name();
+        }
     }
 }
 
