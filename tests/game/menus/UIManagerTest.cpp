@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
@@ -29,8 +30,12 @@
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
+#include "game/progression/events/TimedEventManager.h"
+#include "game/progression/events/TimedEventView.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
 #include "support/game/GameTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -230,6 +235,25 @@ wait 0.3)");
             EXPECT_FALSE(box.Overlaps(sign)) << part->Name();
         }
     }
+}
+
+TEST_F(UIManagerTest, OnAPhoneTheEventsPrizeRowShowsWholeColumnsAndClearlyMore) {
+    AppInterface::TimedEventManager->SetUnlocked(true);
+    Drive("size 720x1280\nwait until widget \"Events/Button\"\ntap \"Events/Button\"\nwait 1");
+    const std::vector<TimedEventView*> views = SceneManager::FindAll<TimedEventView>();
+    ASSERT_EQ(views.size(), 1u);
+    const Rect window = RectTransform::Of(views[0]->scrollRect->Owner()).ScreenRect();
+    int cut = 0;
+    for (SceneObject* column : views[0]->tierParent->Children()) {
+        const Rect box = RectTransform::Of(*column).ScreenRect();
+        const float shown =
+            std::clamp((std::min(box.XMax(), window.XMax()) - std::max(box.x, window.x)) / box.width, 0.0f, 1.0f);
+        if (shown > 0 && shown < 1) {
+            ++cut;
+            EXPECT_LT(shown, 0.5f) << "a column that is nearly all in view looks clipped, not scrolled";
+        }
+    }
+    EXPECT_EQ(cut, 1) << "the row has more than fits";
 }
 
 TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {
