@@ -179,7 +179,7 @@ wait 0.5)");
     ASSERT_TRUE(resting.Contains(Vector2(low))) << "the wheat should lie where the panel would be ";
     const Rect raised = RectTransform::Of(info).ScreenRect();
     EXPECT_GT(raised.y, low.y + 100);
-    EXPECT_LE(raised.YMax(), Screen::Size().y - 150) << "the panel stays clear of the HUD's top rows";
+    EXPECT_LE(raised.YMax(), Screen::Size().y - 190) << "the panel stays clear of the HUD's top rows";
 
     select(Screen::Size().y / 2 + 40);
     EXPECT_EQ(RectTransform::Of(info).ScreenRect().y, resting.y) << "selected high, it goes back down";

@@ -29,8 +29,8 @@ namespace {
 
 /// How far above its base an item's model reaches on the screen.
 constexpr float ItemReach = 110;
-/// From the top of the HUD to below its second row.
-constexpr float BelowHudRows = 160;
+/// From the top of the HUD to below its second row and the banners beside it.
+constexpr float BelowHudRows = 200;
 
 BaseItemScript* SelectedItem() {
     return GameLevel::Current() ? GameLevel::Current()->World()->selectedItem.Get() : nullptr;
