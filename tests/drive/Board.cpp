@@ -73,6 +73,12 @@ std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
         return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
     });
     std::ranges::stable_partition(items, [](const BaseItemScript* item) { return !item->IsItemShaded(); });
+    // A copy that a label or bubble hides is the last choice, as it would be for a player.
+    if (Camera::Main()) {
+        std::ranges::stable_partition(items, [](const BaseItemScript* item) {
+            return !Ui::Covers(OnScreen(GridUtil::ToCenter(item->GetGridPoint())));
+        });
+    }
     return items;
 }
 
