@@ -47,8 +47,10 @@ void GameHost::ConnectServices() const {
 }
 
 void GameHost::Quit() {
-    if (_engine)
+    if (_engine) {
         _engine->NotifyQuit();
+        _engine->Shutdown();
+    }
     _engine.reset();
 }
 
@@ -81,8 +83,9 @@ void GameHost::RunFrame(float seconds) {
     if (!_engine)
         return;
     _engine->RunFrame(seconds);
-    if (_engine->PendingRequest() == Engine::Request::Restart)
+    if (_engine->PendingRequest() == Engine::Request::Restart) {
+        _engine->Shutdown();
         Start();
-    else if (_engine->PendingRequest() == Engine::Request::Quit)
+    } else if (_engine->PendingRequest() == Engine::Request::Quit)
         Quit();
 }

@@ -20,9 +20,9 @@ public:
     /// Loads all content, and throws a `ContentError` for the first fault. No game may be running.
     void CheckContent() const;
 
-    /// Starts a game, dropping any that is running.
+    /// Starts a game, dropping any that is running as a crash would.
     void Start();
-    /// Tells the game that it is ending, and ends it.
+    /// Tells the game that it is ending, and ends it in good order.
     void Quit();
     bool IsRunning() const { return _engine != nullptr; }
     bool IsPaused() const;

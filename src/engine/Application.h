@@ -4,7 +4,8 @@
 namespace Application {
 
 void Quit();
-/// Ends this game without a quit notice, resets all class-wide state and starts again from the first scene.
+/// Ends this game in good order but without a quit notice, resets all class-wide state and starts again from the
+/// first scene.
 void Restart();
 
 } // namespace Application

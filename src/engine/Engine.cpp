@@ -45,7 +45,7 @@ Engine& Engine::Current() {
 }
 
 void Engine::RunFrame(float seconds) {
-    if (_paused)
+    if (_paused || _ended)
         return;
 
     FrameClock::Current().BeginFrame(seconds);
@@ -84,6 +84,13 @@ void Engine::NotifyLowMemory() {
 
 void Engine::NotifyQuit() {
     _world->SendQuit();
+}
+
+void Engine::Shutdown() {
+    if (std::exchange(_ended, true))
+        return;
+    _world->Shutdown();
+    _content->UnloadAll();
 }
 
 void Application::Quit() {

@@ -15,6 +15,7 @@ public:
     /// `files` outlives the engine.
     explicit Engine(const ContentFiles& files);
     Engine(const Engine&) = delete;
+    /// Drops the game as a crash would: memory goes without callbacks. Call `Shutdown` first for an orderly end.
     ~Engine();
 
     /// Throws if no game is running.
@@ -28,6 +29,9 @@ public:
     void SetFocused(bool focused);
     void NotifyLowMemory();
     void NotifyQuit();
+    /// Ends the game in good order: every scene, the kept one last, runs its disable and destroy callbacks, then
+    /// every asset its `OnUnloaded`. No frame runs afterwards.
+    void Shutdown();
 
     /// What the game has asked for through `Application`.
     Request PendingRequest() const { return _request; }
@@ -42,4 +46,5 @@ private:
     Request _request = Request::None;
     bool _paused = false;
     bool _focused = true;
+    bool _ended = false;
 };

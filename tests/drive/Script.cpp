@@ -279,7 +279,7 @@ void Script::Expect(Words& words) {
 Script::Finding Script::Test(Words& words) const {
     if (words.Take("no")) {
         const Finding finding = Test(words);
-        return {!finding.holds, finding.found};
+        return {!finding.holds && finding.decided, finding.found, finding.decided};
     }
     if (words.Take("text"))
         return {UiProbe::ShowsText(words.Text()), Strings::Join(UiProbe::VisibleTexts(), " | ")};
@@ -319,11 +319,15 @@ Script::Finding Script::Test(Words& words) const {
 }
 
 Script::Finding Script::Compare(const std::string& actual, Words& words) {
-    const double number = Strings::ParseDouble(actual).value_or(std::nan(""));
-    if (words.Take(">"))
-        return {number > words.Number(), actual};
-    if (words.Take("<"))
-        return {number < words.Number(), actual};
+    const std::optional<double> number = Strings::ParseDouble(actual);
+    for (const bool above : {true, false}) {
+        if (!words.Take(above ? ">" : "<"))
+            continue;
+        const double bound = words.Number();
+        if (!number)
+            return {false, Format("\"{0}\", which is no number", actual), false};
+        return {above ? *number > bound : *number < bound, actual};
+    }
     return {Strings::EqualsIgnoreCase(actual, words.Text()), "\"" + actual + "\""};
 }
 
@@ -343,9 +347,14 @@ void Script::Monkey(Words& words) {
 
 void Script::Repeat(Words& words) {
     const int times = words.Integer();
+    if (times < 0)
+        throw DriveError("a command cannot be repeated fewer than 0 times");
+    if (words.IsEmpty())
+        throw DriveError("the line ends too soon");
     const Words command = words;
     for (int i = 0; i < times; ++i)
         Execute(words = command);
+    words.Rest();
 }
 
 void Script::If(Words& words) {

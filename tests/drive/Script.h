@@ -23,10 +23,12 @@ public:
 
 private:
     class Words;
-    /// Whether something is so, and what was found.
+    /// Whether something is so, and what was found. A comparison with what is no number is undecided: neither it
+    /// nor its opposite holds.
     struct Finding {
         bool holds;
         std::string found;
+        bool decided = true;
     };
 
     void RunLine(const std::string& line);

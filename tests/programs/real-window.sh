@@ -35,11 +35,12 @@ await_record() {
     fail "the collector did not get \"$1\""
 }
 
-# start NUMBER
 start() {
+    local started
+    started=$(collected startup_time)
     "$tarnia" --data-dir "$data" --size ${width}x$height >>"$work/log" 2>&1 &
     game=$!
-    await_record startup_time "$1"
+    await_record startup_time $((started + 1))
     window=$(xdotool search --name '^Tarnia$')
     sleep 2
 }
@@ -52,10 +53,31 @@ quit() {
 
 move_to() { xdotool mousemove --window "$window" "$1" $((height - $2)) sleep 0.3; }
 
+# Clock ticks of processor time that the game has used.
+ticks() { awk '{ print $14 + $15 }' "/proc/$game/stat"; }
+
+# Hiding the window is what minimising it does without a window manager: the game pauses and draws nothing until
+# the window is shown again.
+pause_and_resume() {
+    xdotool windowunmap --sync "$window"
+    sleep 1
+    local before
+    before=$(ticks)
+    sleep 2
+    (($(ticks) - before < 40)) || fail "the game ran frames while its window was hidden"
+    grep -q "Backgrounding" "$work/log" || fail "the game did not hear that it was paused"
+    xdotool windowmap --sync "$window"
+    for _ in $(seq 50); do
+        grep -q "Foregrounding" "$work/log" && return
+        sleep 0.2
+    done
+    fail "the game did not hear that it was resumed"
+}
+
 read -r from_x from_y to_x to_y < <(printf 'print point 13 18\nprint point 12 17\n' |
     "$drive" --size ${width}x$height - | tr -d '(),' | xargs)
 
-start 1
+start
 if second=$("$tarnia" --data-dir "$data" 2>&1) || [[ $second != *"$data"* ]]; then
     fail "a second game on the same data folder was not refused: $second"
 fi
@@ -66,10 +88,11 @@ move_to $(((from_x + to_x) / 2)) $(((from_y + to_y) / 2))
 move_to "$to_x" "$to_y"
 xdotool sleep 0.5 mouseup 1
 await_record item_gained $((gained + 1))
+pause_and_resume
 quit
 
 identity=$(cat "$data/com.brightleaf.core/userid.json")
-start 2
+start
 quit
 [[ $(cat "$data/com.brightleaf.core/userid.json") == "$identity" ]] || fail "the second start is another user"
 

@@ -39,6 +39,11 @@ void Object::MarkDestroyed() {
     lifeline->lastType = &GetType();
 }
 
+void Object::Revive() {
+    if (IsDestroyed())
+        Release(std::exchange(_lifeline, nullptr));
+}
+
 Lifeline* Object::GetLifeline() const {
     if (!_lifeline)
         _lifeline = new Lifeline{const_cast<Object*>(this), nullptr, 1};

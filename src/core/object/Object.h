@@ -30,10 +30,14 @@ public:
 
     /// True from its destruction until its memory is released.
     bool IsDestroyed() const { return _lifeline && !_lifeline->target; }
+    /// How many `Ref`s and `Value`s refer to it.
+    int HolderCount() const { return _lifeline ? _lifeline->holders - (_lifeline->target ? 1 : 0) : 0; }
 
 protected:
     /// Ends the object's life ahead of its destructor: every `Ref` to it turns false.
     void MarkDestroyed();
+    /// Gives a destroyed object a life again. References from before stay false; new ones work.
+    void Revive();
 
 private:
     friend class RefBase;

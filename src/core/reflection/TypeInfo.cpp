@@ -296,8 +296,10 @@ std::string EnumName(const std::type_info& type, long long value) {
 }
 
 const TypeInfo& Reflection::MakeType(TypeKind kind, const TypeOperations& operations, TypeGetter key,
-                                     TypeGetter element) {
-    return AddType(kind, operations, key, element);
+                                     TypeGetter element, bool isWeak) {
+    TypeInfo& type = AddType(kind, operations, key, element);
+    type.isWeak = isWeak;
+    return type;
 }
 
 const TypeInfo& Reflection::MakePairType(const TypeOperations& operations, TypeGetter key, TypeGetter element,

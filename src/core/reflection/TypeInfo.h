@@ -199,6 +199,8 @@ public:
     bool isValueRecord = false;
     /// Content may give one number for all of its fields.
     bool isUniform = false;
+    /// A `Ref`, which is one of its target's holders; a plain pointer is not.
+    bool isWeak = false;
 
 private:
     mutable std::optional<std::vector<FieldInfo>> _allFields;

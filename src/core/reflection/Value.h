@@ -186,7 +186,8 @@ struct Operate {
 };
 
 /// Each of these makes a description that lives as long as the process.
-const TypeInfo& MakeType(TypeKind kind, const TypeOperations& operations, TypeGetter key, TypeGetter element);
+const TypeInfo& MakeType(TypeKind kind, const TypeOperations& operations, TypeGetter key, TypeGetter element,
+                         bool isWeak = false);
 const TypeInfo& MakePairType(const TypeOperations& operations, TypeGetter key, TypeGetter element,
                              std::ptrdiff_t secondOffset);
 TypeInfo& MakeEnumType(const std::type_info& type);
@@ -225,7 +226,8 @@ const TypeInfo& MakeType() {
             return MakePairType(operations, &TypeOf<typename T::first_type>, &TypeOf<typename T::second_type>,
                                 reinterpret_cast<const char*>(&pair.second) - reinterpret_cast<const char*>(&pair));
         } else if constexpr (kind == TypeKind::Shared || kind == TypeKind::Reference) {
-            return MakeType(kind, operations, nullptr, &TypeOf<std::remove_cvref_t<decltype(*std::declval<T>())>>);
+            return MakeType(kind, operations, nullptr, &TypeOf<std::remove_cvref_t<decltype(*std::declval<T>())>>,
+                            IsInstanceOf<T, Ref>);
         } else {
             return MakeType(kind, operations, nullptr, nullptr);
         }

@@ -4,7 +4,10 @@
 
 #include <string>
 
-/// Shared data that a designer sets. It is loaded once, lives until the game ends, and is held by plain pointer.
+/// Shared data that a designer sets, held by plain pointer. It is loaded on first use, and stays until the game
+/// ends or until `Content::ReleaseUnused` finds nothing that uses it. A released asset is no longer found by its
+/// path, and references to it turn false, but its memory lasts, since code may hold it still: when it is needed
+/// again, the same object comes back, read afresh.
 class Asset : public Object {
 public:
     Asset() = default;
@@ -15,8 +18,12 @@ public:
     std::string ToString() const override { return _name; }
 
 protected:
-    /// Once, when it and everything it refers to have been read. Throwing reports the asset as faulty content.
+    /// When it and everything it refers to have been read, and again each time it comes back after a release: the
+    /// place to subscribe and to reset what it keeps while loaded. Throwing reports the asset as faulty content.
     virtual void OnLoaded() {}
+    /// When it is released, and when the game ends in good order: the place to unsubscribe. It is not called when
+    /// the game is dropped without an ending.
+    virtual void OnUnloaded() {}
 
 private:
     friend class ContentLibrary;

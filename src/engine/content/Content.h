@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/reflection/Value.h"
+#include "engine/scene/AsyncOperation.h"
 
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,14 @@ public:
 
 /// The running game's templates and assets, by their path in the content folder, without the extension.
 /// `T` is an asset class, `SceneObject`, or a component on a template's root.
+/// An asset that code asks for here is kept for the rest of the game, since code holds it by plain pointer.
 namespace Content {
 
 Value Find(std::string_view path, const TypeInfo& type);
+/// Releases, a few a frame, the templates and assets that nothing uses any more. Used are those that the described
+/// fields of the objects in the scenes reach, the assets that code asked for, what a `Ref` from outside the content
+/// holds, and whatever these reach in turn. A released template is freed and is read again on its next use.
+AsyncOperation ReleaseUnused();
 /// The paths under a folder and its sub-folders, in order, without the abstract templates.
 std::vector<std::string> List(std::string_view folder);
 [[noreturn]] void ThrowNotFound(std::string_view path, const TypeInfo& type);

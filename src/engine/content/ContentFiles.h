@@ -12,7 +12,8 @@ class ContentFiles {
 public:
     enum class Kind { Json, Text };
 
-    /// Lists the ".json" and ".txt" files under a folder; they hide earlier ones of the same path.
+    /// Lists the ".json" and ".txt" files under a folder; they hide earlier ones of the same path. Two files of one
+    /// path in the folder itself are a `ContentError` that names both.
     void AddFolder(const std::filesystem::path& folder);
     /// `fileName` has its extension: "Scenes/Home.json".
     void Add(const std::string& fileName, std::string text);
@@ -29,6 +30,8 @@ private:
         std::string text;
     };
 
+    static bool IsContent(const std::filesystem::path& fileName);
+    static std::string PathOf(const std::filesystem::path& fileName);
     void Add(const std::filesystem::path& fileName, File file);
 
     std::map<std::string, File> _files;

@@ -390,7 +390,8 @@ Value ContentReader::ReadAssetInPlace(const TypeInfo& type, const Json& json) {
         return Value::Of(known);
 
     const TypeInfo& actual = ClassOf(json, type);
-    Asset& asset = _library.AddAsset(actual, key, _file);
+    Asset& asset =
+        _library.AddAsset(actual, key, _file, key.empty() ? _loading + "|" + Strings::Join(_steps, "") : key);
     if (json.contains("$name"))
         asset.SetName(ReadText(json["$name"]));
     ReadRecord(actual, dynamic_cast<void*>(&asset), json);

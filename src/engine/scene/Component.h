@@ -62,7 +62,8 @@ protected:
     /// Once, before its first update. Whoever made the object has had time to configure it.
     virtual void OnStart() {}
     virtual void OnDisabled() {}
-    /// Only if it was created. Neither this nor OnDisabled runs when the whole game shuts down.
+    /// Only if it was created. This and OnDisabled also run when the game ends in good order (`Engine::Shutdown`),
+    /// after the quit notice, but not when it is dropped as a crash would drop it.
     virtual void OnDestroyed() {}
 
     /// Its object or an ancestor got another parent.

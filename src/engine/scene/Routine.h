@@ -3,6 +3,7 @@
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 class RoutineState;
@@ -36,7 +37,8 @@ constexpr Wait EndOfFrame() {
 }
 
 /// A timed sequence: a coroutine that runs once it is given to `Component::StartRoutine` or awaited by another.
-/// It can await a `Wait`, another `Routine`, and anything with `IsDone()`: a handle, a scene load, a `Task`.
+/// It can await a `Wait`, another `Routine`, and any copyable handle with `IsDone()`: a routine's handle, a scene
+/// load, a `Task`. It awaits a copy, so the handle awaited may belong to an object that is destroyed meanwhile.
 /// It takes its parameters by value and is never a capturing lambda. To wait for a condition, loop on `NextFrame`.
 class [[nodiscard]] Routine {
 public:
@@ -72,17 +74,19 @@ class Routine::promise_type {
         Handle nested;
     };
 
+    /// Keeps its own copy of the operation, a handle that shares the operation's state, so that it stays valid
+    /// when whoever held the awaited one is gone.
     template <class Operation>
     struct PollAwaiter {
-        bool await_ready() const { return operation->IsDone(); }
-        void await_suspend(Handle routine) const { routine.promise().Poll(operation, &IsDone); }
+        bool await_ready() const { return operation.IsDone(); }
+        void await_suspend(Handle routine) const { routine.promise().Poll(&operation, &IsDone); }
         auto await_resume() const {
-            if constexpr (requires { operation->Result(); })
-                return operation->Result();
+            if constexpr (requires { operation.Result(); })
+                return operation.Result();
         }
         static bool IsDone(const void* operation) { return static_cast<const Operation*>(operation)->IsDone(); }
 
-        const Operation* operation;
+        Operation operation;
     };
 
 public:
@@ -92,12 +96,14 @@ public:
     void return_void() const {}
     void unhandled_exception() { _error = std::current_exception(); }
 
-    // What is awaited lives in the routine's frame until the end of the `co_await` expression.
+    // An awaiter lives in the routine's frame until the end of the `co_await` expression.
     WaitAwaiter await_transform(Wait wait) const { return {wait}; }
     NestedAwaiter await_transform(const Routine& nested) const { return {nested._handle}; }
     template <class Operation>
-    requires requires(const Operation& operation) { operation.IsDone(); }
-    PollAwaiter<Operation> await_transform(const Operation& operation) const { return {&operation}; }
+    requires requires(const Operation& operation) {
+        operation.IsDone();
+    } && std::is_copy_constructible_v<Operation> PollAwaiter<Operation> await_transform(const Operation& operation)
+    const { return {operation}; }
 
 private:
     friend class RoutineState;

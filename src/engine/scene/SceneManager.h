@@ -1,20 +1,7 @@
 #pragma once
 
+#include "engine/scene/AsyncOperation.h"
 #include "engine/scene/Scene.h"
-
-/// Work that the engine does at the start of a later frame. A routine can await it.
-class AsyncOperation {
-public:
-    /// An operation that is done already.
-    AsyncOperation() = default;
-    explicit AsyncOperation(std::shared_ptr<const bool> done) : _done(std::move(done)) {}
-
-    bool IsDone() const { return !_done || *_done; }
-    float Progress() const { return IsDone() ? 1.0f : 0.0f; }
-
-private:
-    std::shared_ptr<const bool> _done;
-};
 
 /// Loads and unloads the scenes of the content folder "Scenes". A scene is complete before any of its components
 /// is created, and they are created in the order they were authored.
@@ -28,8 +15,10 @@ enum class LoadMode {
 
 /// Loads at once. Throws a `ContentError`, and changes nothing, if the scene is missing or faulty.
 Scene& Load(std::string_view name, LoadMode mode);
-/// A scene that is missing or faulty is logged, and is not there when the operation is done.
+/// Reads the files that the scene names one a step, then builds it in the last. A scene that is missing or faulty is
+/// logged, and is not there when the operation is done.
 AsyncOperation LoadAsync(std::string name, LoadMode mode);
+/// Ends the scene, with its callbacks, in the first step, then frees its objects a few a step. Null is done at once.
 AsyncOperation UnloadAsync(Scene* scene);
 
 /// Null if no scene of that name is loaded.

@@ -32,11 +32,27 @@ std::unique_ptr<SceneObject> World::MakeTemplate(std::string name) {
 }
 
 void World::RunPendingOperations() {
-    for (const Action& operation : std::exchange(_operations, {}))
-        operation();
+    // What was destroyed between frames goes before the operations look at what is left.
+    _remains.clear();
+    // Only those asked for before this frame, so that an operation that asks for another cannot run on for ever.
+    std::size_t waiting = _operations.size();
+    for (int budget = OperationStepsPerFrame; budget > 0 && waiting > 0; --budget) {
+        PendingOperation& operation = _operations.front();
+        float progress = 1;
+        RunGuarded([&] { progress = operation.step(); });
+        operation.state->progress = std::clamp(progress, 0.0f, 1.0f);
+        if (progress < 1)
+            continue;
+        operation.state->done = true;
+        _operations.pop_front();
+        --waiting;
+    }
 }
 
 void World::RunStarts() {
+    // A start that a fixed step brings about still sees the frame's clock.
+    FrameClock& clock = FrameClock::Current();
+    const bool inFixedStep = std::exchange(clock.inFixedStep, false);
     std::vector<Ref<Component>> doomed;
     while (!_unstarted.empty()) {
         for (const Ref<Component>& waiting : std::exchange(_unstarted, {})) {
@@ -54,6 +70,7 @@ void World::RunStarts() {
     }
     // One that is moved out from under its doomed ancestor still starts.
     _unstarted = std::move(doomed);
+    clock.inFixedStep = inFixedStep;
 }
 
 void World::RunFixedSteps() {
@@ -152,7 +169,7 @@ void World::SendQuit() {
 Scene& World::AddScene(std::string name, SceneObject& roots, SceneManager::LoadMode mode) {
     const bool single = mode == SceneManager::LoadMode::Single;
     while (single && _scenes.size() > 1)
-        Unload(*_scenes.back());
+        _remains.push_back(Unload(*_scenes.back()));
 
     Scene& scene = *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
     if (single || !_activeScene)
@@ -169,36 +186,64 @@ Scene& World::AddScene(std::string name, SceneObject& roots, SceneManager::LoadM
     return scene;
 }
 
-void World::Unload(Scene& scene) {
+std::unique_ptr<Scene> World::Unload(Scene& scene) {
     const auto place = std::ranges::find(_scenes, &scene, &std::unique_ptr<Scene>::get);
     if (place == _scenes.end() || &scene == &KeptScene())
-        return;
-    _remains.push_back(std::move(*place));
+        return nullptr;
+    std::unique_ptr<Scene> unloaded = std::move(*place);
     _scenes.erase(place);
-    if (_activeScene == &scene)
-        _activeScene = _scenes.back().get();
-
-    // The whole scene hears of its end before any of it is gone.
-    Components dying;
-    for (SceneObject* root : scene._roots)
-        BeginDying(*root, dying);
-    SendDestroyed(dying);
-    for (SceneObject* root : scene._roots)
-        MarkDead(*root);
-    scene.MarkDestroyed();
+    End(scene);
+    return unloaded;
 }
 
-AsyncOperation World::Defer(Action operation) {
-    const auto done = std::make_shared<bool>(false);
-    _operations.push_back([done, operation = std::move(operation)] {
-        RunGuarded(operation);
-        *done = true;
-    });
-    return AsyncOperation(done);
+void World::Shutdown() {
+    while (_scenes.size() > 1)
+        _remains.push_back(Unload(*_scenes.back()));
+    End(KeptScene());
+    _routines.StopAll();
+}
+
+// The whole scene hears of its end before any of it is gone. While it is the active scene and no other scene but the
+// kept one could take its place, what its last callbacks make without a parent lands in it, and goes with it.
+void World::End(Scene& scene) {
+    constexpr int MostRounds = 16;
+    const auto lastOther = [&]() -> Scene* {
+        Scene* last = _scenes.back().get();
+        return last != &scene && last != &KeptScene() ? last : nullptr;
+    };
+    if (_activeScene == &scene)
+        _activeScene = lastOther() ? Ref(lastOther()) : Ref(&scene);
+
+    for (int round = 0; round < MostRounds; ++round) {
+        Components dying;
+        for (SceneObject* root : std::vector(scene._roots))
+            BeginDying(*root, dying);
+        if (dying.empty())
+            break;
+        SendDestroyed(dying);
+    }
+    for (SceneObject* root : scene._roots)
+        MarkDead(*root);
+    if (&scene != &KeptScene())
+        scene.MarkDestroyed();
+    if (_activeScene == &scene)
+        _activeScene = _scenes.back().get();
+}
+
+AsyncOperation World::Defer(OperationStep step) {
+    const auto state = std::make_shared<OperationProgress>();
+    _operations.push_back({state, std::move(step)});
+    return AsyncOperation(state);
 }
 
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject& adopted = *object.release();
+    // Under a parent that is being destroyed or is gone it would never be active, so it goes at once.
+    if (parent && parent->_dying) {
+        MarkDead(adopted);
+        _remains.emplace_back(&adopted);
+        return adopted;
+    }
     Move(adopted, parent, &ActiveScene());
     return adopted;
 }

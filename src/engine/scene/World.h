@@ -5,12 +5,20 @@
 #include "engine/scene/SceneManager.h"
 
 #include <array>
+#include <deque>
+#include <functional>
 
 /// Owns the loaded scenes and sends their components every callback. Only the engine talks to it.
 class World {
 public:
+    /// One step of work between frames: it does a little, and gives the share of the whole that is done by now.
+    /// At 1 or more, or on an exception, the operation is over.
+    using OperationStep = std::function<float()>;
+    /// Steps that the operations take together at the start of a frame, one operation after another.
+    static constexpr int OperationStepsPerFrame = 16;
+
     World();
-    /// Releases everything without callbacks.
+    /// Releases whatever is left without callbacks.
     ~World();
 
     static World& Current();
@@ -30,12 +38,16 @@ public:
     void SendFocus(bool focused);
     void SendLowMemory();
     void SendQuit();
+    /// Ends every scene, the kept one last, with the callbacks of disabling and destroying. No frame may follow.
+    void Shutdown();
 
     // Scenes
     /// The children of `roots` become the scene's root objects.
     Scene& AddScene(std::string name, SceneObject& roots, SceneManager::LoadMode mode);
-    void Unload(Scene& scene);
-    AsyncOperation Defer(Action operation);
+    /// Ends the scene at once, with callbacks, and gives it back dead, so that its memory can go when it suits.
+    /// Null for the kept scene or one that is not loaded.
+    std::unique_ptr<Scene> Unload(Scene& scene);
+    AsyncOperation Defer(OperationStep step);
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
     Scene& ActiveScene() const { return _activeScene ? *_activeScene : KeptScene(); }
     void SetActiveScene(Scene& scene) { _activeScene = scene; }
@@ -59,6 +71,8 @@ public:
     void DoomLater(SceneObject& object, float seconds);
     void DestroyNow(SceneObject& object);
     void DestroyNow(Component& component);
+    /// Turns every reference to the object and to everything below it false, without callbacks.
+    static void MarkDead(SceneObject& object);
 
 private:
     using Components = std::vector<Component*>;
@@ -71,6 +85,10 @@ private:
         Ref<SceneObject> object;
         double time;
     };
+    struct PendingOperation {
+        std::shared_ptr<OperationProgress> state;
+        OperationStep step;
+    };
 
     static void Detach(SceneObject& object);
     static void SetScene(SceneObject& object, Scene* scene);
@@ -78,7 +96,7 @@ private:
     static void RefreshAll(const Components& components);
     static void BeginDying(SceneObject& object, Components& dying);
     static void SendDestroyed(const Components& dying);
-    static void MarkDead(SceneObject& object);
+    void End(Scene& scene);
 
     void Enlist(Component& component);
     void RunPhase(Component::Phase phase, void (Component::*callback)());
@@ -88,7 +106,7 @@ private:
 
     std::vector<std::unique_ptr<Scene>> _scenes;
     Ref<Scene> _activeScene;
-    std::vector<Action> _operations;
+    std::deque<PendingOperation> _operations;
 
     std::vector<Ref<Component>> _unstarted;
     std::array<UpdateList, Component::PhaseCount> _updateLists;

@@ -147,8 +147,10 @@ private:
     }
 
     std::optional<InputEvent> Finger(PointerPhase phase, const SDL_TouchFingerEvent& event) {
-        // A touchpad reports fingers too, but it already moves the mouse.
-        if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT)
+        // A touchpad reports fingers too, but it already moves the mouse. A device that SDL has not listed, as
+        // with fingers that another program sends, counts as a screen.
+        const SDL_TouchDeviceType device = SDL_GetTouchDeviceType(event.touchId);
+        if (device == SDL_TOUCH_DEVICE_INDIRECT_ABSOLUTE || device == SDL_TOUCH_DEVICE_INDIRECT_RELATIVE)
             return std::nullopt;
 
         auto slot = std::ranges::find(_fingers, std::optional(event.fingerId));

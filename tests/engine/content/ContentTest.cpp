@@ -8,6 +8,9 @@
 #include "engine/scene/ActionList.h"
 #include "engine/scene/SceneManager.h"
 #include "support/engine/EngineTest.h"
+#include "support/fakes/TemporaryFolder.h"
+
+#include <fstream>
 
 using testing::ElementsAre;
 
@@ -180,4 +183,26 @@ TEST_F(ContentTest, AReferenceToASceneItselfIsAFault) {
 
     EXPECT_THAT([] { SceneManager::Load("Bad", SceneManager::LoadMode::Additive); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith("Scenes/Bad.json: /A Pot.boiled[0]: ")));
+}
+
+TEST(ContentFilesTest, TwoFilesOfOnePathInAFolderAreAFaultNamingBoth) {
+    const TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Texts");
+    for (const char* name : {"Texts/Notice.json", "Texts/Notice.txt", "Texts/Other.txt"})
+        std::ofstream(folder.Path() / name) << "{}";
+
+    ContentFiles files;
+    EXPECT_THAT([&] { files.AddFolder(folder.Path()); },
+                testing::ThrowsMessage<ContentError>(
+                    testing::HasSubstr("Texts/Notice.json and Texts/Notice.txt are both \"Texts/Notice\"")));
+
+    // A later folder still hides an earlier one on purpose.
+    std::filesystem::remove(folder.Path() / "Texts/Notice.txt");
+    const TemporaryFolder over;
+    std::filesystem::create_directories(over.Path() / "Texts");
+    std::ofstream(over.Path() / "Texts/Notice.txt") << "hello";
+    ContentFiles layered;
+    layered.AddFolder(folder.Path());
+    layered.AddFolder(over.Path());
+    EXPECT_EQ(layered.KindOf("Texts/Notice"), ContentFiles::Kind::Text);
 }

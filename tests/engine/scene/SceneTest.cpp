@@ -4,6 +4,7 @@
 #include "engine/scene/ActionList.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
+#include "engine/scene/World.h"
 #include "support/LogCapture.h"
 #include "support/engine/EngineTest.h"
 
@@ -52,6 +53,32 @@ struct Tangle : Component {
     ActionList pulled;
 };
 
+/// An operation that a routine can await, which may be raised from outside.
+struct Flag {
+    bool IsDone() const { return *raised; }
+
+    std::shared_ptr<bool> raised = std::make_shared<bool>(false);
+};
+
+/// Makes a copy of `copyOf` in its first fixed step. A copy notes the frame time that it starts with.
+struct Starter : Component {
+    static inline GameStatic<std::vector<float>> StartDeltas;
+
+    Ref<SceneObject> copyOf;
+
+private:
+    void OnStart() override {
+        if (!copyOf)
+            StartDeltas.push_back(Time::DeltaTime());
+    }
+    void OnFixedUpdate() override {
+        if (copyOf && !std::exchange(_made, true))
+            Instantiate(copyOf);
+    }
+
+    bool _made = false;
+};
+
 struct Runner : Component {
     Routine Count(std::string name, Wait wait, int times) {
         for (int i = 0; i < times; ++i) {
@@ -84,6 +111,11 @@ struct Runner : Component {
         steps.push_back("done");
     }
 
+    Routine AwaitAt(const Flag* flag) {
+        co_await *flag;
+        steps.push_back("done");
+    }
+
     static inline GameStatic<std::vector<std::string>> steps;
 };
 
@@ -95,6 +127,7 @@ DESCRIBE(Tangle)
     .Field("knots", &Tangle::knots)
     .Field("pulled", &Tangle::pulled);
 DESCRIBE(Runner);
+DESCRIBE(Starter).Field("copyOf", &Starter::copyOf);
 
 using SceneTest = EngineTest;
 using RoutineTest = EngineTest;
@@ -259,6 +292,72 @@ TEST_F(SceneTest, AnObjectPutUnderADyingParentHearsOfItsEnd) {
     EXPECT_FALSE(guest);
 }
 
+TEST_F(SceneTest, ACloneUnderAParentThatIsGoingOrGoneIsNeverCreatedAndTestsNoneAtOnce) {
+    AddContent("Guest", R"({ "Diarist": { "name": "guest" } })");
+    Diarist& host = Spawn<Diarist>(R"({ "Diarist": { "name": "host" } })");
+    SceneObject* const gone = &host.Owner();
+    Ref<SceneObject> underDying;
+    host.hookedOn = "destroyed";
+    host.hook = [&] { underDying = Instantiate(&Content::Load<SceneObject>("Guest"), gone); };
+    Diarist::Take();
+
+    DestroyImmediate(gone);
+    const Ref<SceneObject> underDead = Instantiate(&Content::Load<SceneObject>("Guest"), gone);
+
+    EXPECT_TRUE(underDying.WasSet());
+    EXPECT_FALSE(underDying);
+    EXPECT_FALSE(underDead);
+    RunFrames();
+    EXPECT_THAT(Diarist::Take(), ElementsAre("host disabled", "host destroyed"));
+}
+
+TEST_F(SceneTest, WhatTheLastCallbacksOfTheActiveSceneMakeGoesWithIt) {
+    using SceneManager::LoadMode;
+    AddContent("Scenes/First", R"({ "/Host": { "Diarist": { "name": "host" } } })");
+    AddContent("Scenes/Second", "{}");
+    SceneManager::Load("First", LoadMode::Single);
+    Diarist& host = *SceneManager::FindFirst<Diarist>();
+    Ref<SceneObject> late;
+    host.hookedOn = "destroyed";
+    host.hook = [&] { late = Spawn(R"({ "Diarist": { "name": "late" } })"); };
+    Diarist::Take();
+
+    SceneManager::Load("Second", LoadMode::Single);
+
+    EXPECT_TRUE(late.WasSet());
+    EXPECT_FALSE(late);
+    EXPECT_EQ(engine->GetWorld().KeptScene().RootCount(), 0u);
+    EXPECT_THAT(Diarist::Take(), ElementsAre("host disabled", "host destroyed", "late created", "late enabled",
+                                             "late disabled", "late destroyed"));
+}
+
+TEST_F(SceneTest, AnOrderlyEndSendsTheLastCallbacksTheKeptSceneLast) {
+    AddContent("Scenes/Level", R"({ "/Level": { "Diarist": { "name": "level" } } })");
+    const Ref<SceneObject> kept = Spawn(R"({ "Diarist": { "name": "kept" } })");
+    SceneManager::Load("Level", SceneManager::LoadMode::Additive);
+    Diarist& level = *SceneManager::Find("Level")->RootObjects()[0]->GetComponent<Diarist>();
+    level.hookedOn = "destroyed";
+    level.hook = [&] { Spawn(R"({ "Diarist": { "name": "late" } })"); };
+    RunFrames();
+    Diarist::Take();
+
+    engine->Shutdown();
+    RunFrames();
+
+    EXPECT_FALSE(kept);
+    EXPECT_THAT(Diarist::Take(), ElementsAre("level disabled", "level destroyed", "late created", "late enabled",
+                                             "late disabled", "late destroyed", "kept disabled", "kept destroyed"));
+}
+
+TEST_F(SceneTest, AStartThatAFixedStepBringsAboutSeesTheFramesClock) {
+    AddContent("Started", R"({ "Starter": {} })");
+    Spawn(R"({ "Starter": { "copyOf": "Started" } })");
+
+    engine->RunFrame(0.1f);
+
+    EXPECT_THAT(Starter::StartDeltas, ElementsAre(testing::FloatEq(0.1f)));
+}
+
 TEST_F(SceneTest, ScenesLoadAndUnloadAroundWhatIsKept) {
     using SceneManager::LoadMode;
     AddContent("Scenes/First", R"({ "/Kept": {}, "/Dropped": {} })");
@@ -361,6 +460,20 @@ TEST_F(RoutineTest, AwaitsNestedRoutinesAndHandlesAndEndsOnAnException) {
     RunFrames(3);
     EXPECT_FALSE(failing);
     EXPECT_THAT(Runner::steps, IsEmpty());
+}
+
+TEST_F(RoutineTest, AwaitsItsOwnCopyOfAHandleThatBelongsToAnother) {
+    Runner& runner = Spawn<Runner>(R"({ "Runner": {} })");
+    std::optional<Flag> slot{Flag()};
+    const std::shared_ptr<bool> raised = slot->raised;
+    runner.StartRoutine(runner.AwaitAt(&*slot));
+
+    // The awaited one is gone, and its memory holds another that is never raised.
+    slot.emplace();
+    *raised = true;
+    RunFrames(2);
+
+    EXPECT_THAT(Runner::steps, ElementsAre("done"));
 }
 
 TEST_F(RoutineTest, ItsLocalsMayUseTheWorldWhenTheGameEnds) {

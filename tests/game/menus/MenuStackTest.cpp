@@ -1,3 +1,4 @@
+#include "engine/content/ContentLibrary.h"
 #include "engine/ui/Widget.h"
 #include "game/menus/DefaultMenu.h"
 #include "game/menus/stack/MenuManager.h"
@@ -87,13 +88,20 @@ TEST_F(MenuStackTest, ATemplateIsCachedWhileOneOfItsWindowsLives) {
     const auto destroyed = Open("Plain");
     closed->CloseMenu();
     stack.ClearUnusedResourceCache();
+    RunFrames();
     EXPECT_TRUE(stack.InternalResourceCache().IsResourceLoaded("Plain"));
+    EXPECT_TRUE(engine->GetContent().FindLoaded("Plain"));
 
     const LogCapture log;
     DestroyImmediate(&destroyed->Owner());
     stack.ClearUnusedResourceCache();
+    ExpectError("but it's destroyed");
+    RunFrames();
     EXPECT_FALSE(stack.InternalResourceCache().IsResourceLoaded("Plain"));
     EXPECT_EQ(log.Count("Null references"), 1);
+    // The template itself is released, and read again for the next window.
+    EXPECT_FALSE(engine->GetContent().FindLoaded("Plain"));
+    EXPECT_TRUE(Open("Plain"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/reflection/Describe.h"
 #include "engine/animation/TimelinePlayer.h"
+#include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/board/level/GameLevel.h"
@@ -142,8 +143,7 @@ Routine SceneTransitionManager::PlayInterstitial() {
 Routine SceneTransitionManager::ChangeScene(SceneManifestEntry* scene, bool transition) {
     if (_currentScene)
         co_await LeaveCurrentScene();
-    // The memory of what was unloaded is released between frames.
-    co_await ShowProgress(AsyncOperation(), "Cleaning Up...");
+    co_await ShowProgress(Content::ReleaseUnused(), "Cleaning Up...");
 
     _currentScene = scene;
     if (!scene) {

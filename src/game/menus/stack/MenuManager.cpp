@@ -3,6 +3,7 @@
 #include "core/log/Log.h"
 #include "core/object/Guarded.h"
 #include "core/reflection/Describe.h"
+#include "engine/content/Content.h"
 #include "engine/input/Input.h"
 #include "game/menus/stack/ResourceCache.h"
 
@@ -311,4 +312,5 @@ IResourceCache& MenuManager::InternalResourceCache() {
 
 void MenuManager::ClearUnusedResourceCache() {
     InternalResourceCache().ClearUnusedResources();
+    Content::ReleaseUnused();
 }

@@ -70,6 +70,7 @@ public:
 
     IResourceCache& InternalResourceCache();
     void SetInternalResourceCache(std::shared_ptr<IResourceCache> cache) { _resourceCache = std::move(cache); }
+    /// Drops the templates that no window uses, then releases the content that nothing uses any more.
     void ClearUnusedResourceCache();
 
     Event<MenuManager&> TopMenuChanged;

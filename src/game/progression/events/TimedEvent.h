@@ -46,6 +46,7 @@ public:
 
 protected:
     void OnLoaded() override;
+    void OnUnloaded() override { SetListening(false); }
 
 private:
     void OnTradeMade(NPCTrader& trader);

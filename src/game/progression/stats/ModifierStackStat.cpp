@@ -20,6 +20,13 @@ void ModifierStackStat::OnLoaded() {
     }
 }
 
+void ModifierStackStat::OnUnloaded() {
+    for (StatModifier* modifier : modifiers) {
+        if (modifier)
+            modifier->ValueChanged.Unsubscribe(this);
+    }
+}
+
 float ModifierStackStat::ComputedValueNonCached() const {
     float value = baseValue.Value();
     for (const StatModifier* modifier : modifiers) {

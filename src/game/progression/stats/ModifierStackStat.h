@@ -20,4 +20,5 @@ public:
 
 protected:
     void OnLoaded() override;
+    void OnUnloaded() override;
 };

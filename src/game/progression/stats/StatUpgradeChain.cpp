@@ -18,6 +18,11 @@ void StatUpgradeChain::Initialize() {
         backingStat->ValueChanged.Subscribe(this, &StatUpgradeChain::UpdateStatsActive);
 }
 
+void StatUpgradeChain::OnUnloaded() {
+    if (std::exchange(_subscribed, false) && backingStat)
+        backingStat->ValueChanged.Unsubscribe(this);
+}
+
 void StatUpgradeChain::UpdateStatsActive() {
     if (backingStat && upgradedModifier)
         upgradedModifier->SetActiveCount(backingStat->IntValue());

@@ -25,6 +25,9 @@ public:
     std::vector<MultiStoreCost> costs;
     StatModifier* upgradedModifier = nullptr;
 
+protected:
+    void OnUnloaded() override;
+
 private:
     bool _subscribed = false;
 };

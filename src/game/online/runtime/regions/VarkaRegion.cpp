@@ -54,8 +54,8 @@ AppConfigVarkaRegion::AppConfigVarkaRegion() {
     if (name.empty())
         throw InvalidOperationException("The application's configuration files hold no region information.");
     SetRegionFromName(name);
-    AppConfigLog.InfoFormat("Region {0} found using {1} setting in application configuration file.", name,
-                            "VarkaRegion");
+    AppConfigLog.InfoFormat("Region {0} found using {1} setting in application configuration file.",
+                            Region()->SystemName(), "VarkaRegion");
 }
 
 EnvironmentVariableVarkaRegion::EnvironmentVariableVarkaRegion() {

@@ -32,6 +32,8 @@ struct FetchOptions {
     std::optional<HttpProxy> proxy;
     std::vector<HttpHeader> headers;
     CancellationToken cancellation;
+    /// Off for a service that must answer from its own address.
+    bool followRedirects = true;
 };
 
 /// The runtime's toolbox. Any thread may use it.
@@ -73,6 +75,7 @@ bool IsObjectStoreUri(const Uri& uri);
 
 /// The device's UTC time plus the manual correction, if there is one.
 DateTime CorrectedUtcNow();
+std::string FormattedCurrentTimestampRFC822();
 std::string GetFormattedTimestampRFC822(int minutesFromNow = 0);
 std::string GetFormattedTimestampISO8601(int minutesFromNow = 0);
 std::string GetFormattedTimestampISO8601(DateTime dateTime);

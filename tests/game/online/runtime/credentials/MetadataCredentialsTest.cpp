@@ -114,6 +114,48 @@ TEST_F(MetadataCredentialsTest, OnlyAddressesRightBelowTheServiceAreTakenAsTheyS
     EXPECT_TRUE(elsewhere.Requests().empty());
 }
 
+TEST_F(MetadataCredentialsTest, ARedirectToAnotherServerIsNotFollowed) {
+    ServeToken();
+    elsewhere.Mount("GET", "/latest/meta-data/name", [](const ServedRequest&) {
+        return HttpResponse{200, {}, "other"};
+    });
+    elsewhere.Mount("GET", "/creds", [this](const ServedRequest&) {
+        return HttpResponse{200, {}, CredentialsJson(Now().AddHours(1), "ELSEWHERE")};
+    });
+    for (const std::string path : {"/latest/meta-data/name", "/creds"}) {
+        machine.Mount("GET", path, [this, path](const ServedRequest&) {
+            return HttpResponse{302, {{"Location", elsewhere.Url() + path}}, ""};
+        });
+    }
+
+    LogCapture::AllowError("Unable to contact VM Metadata service");
+    EXPECT_EQ(GetData("/name"), std::nullopt);
+    platform.environment.variables["Varka_CONTAINER_CREDENTIALS_RELATIVE_URI"] = "/creds";
+    ContainerTaskCredentials container;
+    EXPECT_THROW(container.GetCredentials(), VarkaServiceException);
+    EXPECT_EQ(machine.Requests("/creds").size(), 5u);
+    EXPECT_TRUE(elsewhere.Requests().empty());
+}
+
+TEST_F(MetadataCredentialsTest, TheSharedProviderSaysWhatTheMachineLacks) {
+    LogCapture::AllowError("Failed to retrieve credentials from VM Instance Metadata Service.");
+    ServeToken();
+    const std::shared_ptr<DefaultInstanceProfileVarkaCredentials> shared =
+        DefaultInstanceProfileVarkaCredentials::Instance();
+    EXPECT_EQ(FailureOf([&] { shared->GetCredentials(); }),
+              "VarkaServiceException: Unable to get role security credentials from VM Instance Metadata Service.");
+
+    Serve("GET", "/latest/meta-data/roles/security-credentials", "cook");
+    Serve("GET", std::string(RolesPath) + "cook", R"({"Code": "Success"})");
+    EXPECT_EQ(FailureOf([&] { shared->GetCredentials(); }),
+              "VarkaServiceException: Unable to get credentials for role \"cook\" from VM Instance Metadata "
+              "Service.");
+
+    Serve("GET", std::string(RolesPath) + "cook", CredentialsJson(Now().AddHours(1)));
+    EXPECT_EQ(shared->GetCredentials(), ImmutableCredentials("AKID", "SECRET", "TOKEN"));
+    shared->Dispose();
+}
+
 TEST_F(MetadataCredentialsTest, ASwitchedOffServiceIsNeverAsked) {
     platform.environment.variables["Varka_VM_METADATA_DISABLED"] = "TRUE";
     ServeRole(Now().AddHours(6));

@@ -18,6 +18,8 @@ namespace {
 struct TokenServiceLog {
     std::vector<std::string> calls;
     std::string region;
+    bool probesForRegion = true;
+    std::optional<std::string> serviceURL;
     std::shared_ptr<VarkaCredentials> credentials;
     std::function<SAMLImmutableCredentials()> samlAnswer;
 };
@@ -33,6 +35,8 @@ public:
     FakeTokenService(std::shared_ptr<VarkaCredentials> credentials, const ClientConfig& config)
         : VarkaServiceClient("FakeTokenService", config, std::make_shared<VarkaSigner>(), credentials) {
         tokenLog->region = config.RegionEndpoint()->SystemName();
+        tokenLog->probesForRegion = config.ProbeForRegionEndpoint();
+        tokenLog->serviceURL = config.serviceURL;
         tokenLog->credentials = std::move(credentials);
     }
 
@@ -157,6 +161,7 @@ TEST_F(TokenCredentialsTest, WithoutTheTokenLibraryEveryGenerationSaysSo) {
 
 TEST_F(TokenCredentialsTest, AssumedRolesAskTheRegisteredServiceInTheConfiguredRegion) {
     RegisterTokenService();
+    VarkaConfigs.serviceURL = "https://backend.example";
     const auto source = std::make_shared<BasicVarkaCredentials>("a", "s");
     AssumeRoleVarkaCredentialsOptions options;
     options.ExternalId = "outside";
@@ -167,6 +172,9 @@ TEST_F(TokenCredentialsTest, AssumedRolesAskTheRegisteredServiceInTheConfiguredR
     EXPECT_EQ(assumed.GetCredentials(), ImmutableCredentials("ASSUMED", "secret", "token"));
     EXPECT_THAT(calls.calls, testing::ElementsAre("assume urn:role/cook lunch outside 123456"));
     EXPECT_EQ(calls.region, "na-east-1");
+    // The token service is reached by its region, never at the backend's address, and the region is not probed.
+    EXPECT_EQ(calls.serviceURL, std::nullopt);
+    EXPECT_FALSE(calls.probesForRegion);
     EXPECT_EQ(calls.credentials, source);
     EXPECT_TRUE(log.Contains("New credentials created for assume role that expire at 2024-05-01T13:00:00.0000000Z"));
 
@@ -174,6 +182,10 @@ TEST_F(TokenCredentialsTest, AssumedRolesAskTheRegisteredServiceInTheConfiguredR
     assumed.ClearCredentials();
     assumed.GetCredentials();
     EXPECT_EQ(calls.region, "eur-west-1");
+    ClientConfig regionless;
+    regionless.SetRegionEndpoint(&RegionEndpoint::NAEast1);
+    regionless.SetRegionEndpoint(nullptr);
+    EXPECT_TRUE(regionless.ProbeForRegionEndpoint());
 
     AssumeRoleVarkaCredentialsOptions noCallback;
     noCallback.MfaSerialNumber = "mfa-1";

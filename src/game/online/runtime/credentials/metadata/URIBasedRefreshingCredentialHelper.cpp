@@ -96,7 +96,9 @@ SecurityCredentials URIBasedRefreshingCredentialHelper::ReadSecurityCredentials(
 std::string URIBasedRefreshingCredentialHelper::GetContents(const Uri& uri, const std::optional<HttpProxy>& proxy,
                                                             const std::vector<HttpHeader>& headers) {
     try {
-        return VarkaSDKUtils::ExecuteHttpRequest(uri, "GET", "", {.proxy = proxy, .headers = headers});
+        // Credentials count only from the server that was asked, so a redirect is not followed.
+        return VarkaSDKUtils::ExecuteHttpRequest(uri, "GET", "",
+                                                 {.proxy = proxy, .headers = headers, .followRedirects = false});
     } catch (const std::exception&) {
         throw VarkaServiceException("Unable to reach credentials server", std::current_exception());
     }
@@ -277,14 +279,8 @@ std::optional<ImmutableCredentials> DefaultInstanceProfileVarkaCredentials::GetC
         if (_lastRetrievedCredentials)
             return _lastRetrievedCredentials;
     }
-    std::optional<ImmutableCredentials> fetched;
-    try {
-        fetched = FetchCredentials();
-    } catch (const std::exception& error) {
-        DefaultProfileLog.Error(&error, FailedToGetCredentialsMessage);
-    }
-    if (!fetched)
-        throw VarkaServiceException(std::string(FailedToGetCredentialsMessage));
+    // A fetch that fails throws, saying what was missing.
+    const ImmutableCredentials fetched = FetchCredentials();
     const std::lock_guard lock(_mutex);
     _lastRetrievedCredentials = fetched;
     return fetched;
@@ -340,7 +336,9 @@ void DefaultInstanceProfileVarkaCredentials::RenewCredentials() {
     try {
         renewed = FetchCredentials();
     } catch (const OperationCanceledException&) {
+        // A cancelled renewal says nothing about the credentials, which stay as they were.
         DefaultProfileLog.Error(nullptr, "RenewCredentials task canceled");
+        return;
     } catch (const std::exception& error) {
         DefaultProfileLog.Error(&error, FailedToGetCredentialsMessage);
     }

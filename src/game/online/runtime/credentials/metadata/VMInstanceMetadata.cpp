@@ -34,8 +34,9 @@ void SetUseNullToken(bool value) {
     state.useNullToken = value;
 }
 
+/// A redirect is not followed: the answer must come from the service's own address.
 FetchOptions Options(std::vector<HttpHeader> headers = {}) {
-    return {.timeout = RequestTimeout, .proxy = Proxy(), .headers = std::move(headers)};
+    return {.timeout = RequestTimeout, .proxy = Proxy(), .headers = std::move(headers), .followRedirects = false};
 }
 
 /// `token` is fetched when it is none; an empty one is sent as no header.

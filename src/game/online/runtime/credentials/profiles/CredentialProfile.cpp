@@ -1,7 +1,15 @@
 #include "game/online/runtime/credentials/profiles/CredentialProfile.h"
 
+#include "core/reflection/Describe.h"
+
 #include <algorithm>
 #include <bitset>
+
+DESCRIBE_ENUM(Varka::CredentialProfileType, AssumeRole, AssumeRoleCredentialSource, AssumeRoleExternal,
+              AssumeRoleExternalMFA, AssumeRoleMFA, Basic, SAMLRole, SAMLRoleUserIdentity, Session, CredentialProcess,
+              AssumeRoleWithWebIdentity, AssumeRoleWithWebIdentitySessionName, AssumeRoleSessionName,
+              AssumeRoleCredentialSourceSessionName, AssumeRoleExternalSessionName, AssumeRoleExternalMFASessionName,
+              AssumeRoleMFASessionName);
 
 namespace Varka {
 namespace {

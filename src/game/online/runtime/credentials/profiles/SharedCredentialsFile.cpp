@@ -1,5 +1,6 @@
 #include "game/online/runtime/credentials/profiles/SharedCredentialsFile.h"
 
+#include "core/reflection/EnumName.h"
 #include "core/text/Format.h"
 #include "core/text/Strings.h"
 #include "game/online/runtime/config/FallbackSettings.h"
@@ -247,7 +248,8 @@ std::optional<CredentialProfile> SharedCredentialsFile::ReadProfile(const std::s
 
     const std::optional<CredentialProfileType> type = profile.ProfileType();
     if (type && std::ranges::find(UnsupportedTypes, *type) != std::end(UnsupportedTypes)) {
-        SharedFileLog.InfoFormat("The profile type {0} is not supported by SharedCredentialsFile.", int(*type));
+        SharedFileLog.InfoFormat("The profile type {0} is not supported by SharedCredentialsFile.",
+                                 EnumName(typeid(CredentialProfileType), int(*type)));
         return std::nullopt;
     }
     return profile;

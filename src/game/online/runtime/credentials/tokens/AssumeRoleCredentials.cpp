@@ -2,21 +2,27 @@
 
 #include "core/crypto/Crypto.h"
 #include "core/tasks/Workers.h"
+#include "game/online/runtime/config/ClientConfig.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/pipeline/VarkaServiceClient.h"
+#include "game/online/runtime/retry/RetryPolicy.h"
 #include "game/online/runtime/util/VarkaSDKUtils.h"
 #include "platform/Platform.h"
-
-#include <cmath>
 
 namespace Varka {
 namespace {
 
 constexpr Logger AssumeRoleLog("AssumeRoleVarkaCredentials");
 constexpr Logger WebIdentityLog("AssumeRoleWithWebIdentityCredentials");
-/// The waits between reads of the token file follow the legacy retry mode: 100 ms, four times longer each time.
-constexpr double TokenFileFirstWaitMilliseconds = 100;
-constexpr double TokenFileWaitLimitMilliseconds = 1000;
+constexpr int TokenFileWaitLimitMilliseconds = 1000;
+
+/// The wait after failed read number `retries` (from 0) of the token file: the legacy retry mode's, at most a second.
+int TokenFileWaitMilliseconds(int retries) {
+    ClientConfig config;
+    config.throttleRetries = false;
+    config.useFallbackSettings = false;
+    return std::min(DefaultRetryPolicy(config).CalculateRetryDelay(retries), TokenFileWaitLimitMilliseconds);
+}
 
 /// The interface that the client of the token library must offer, or the error that the library is not usable.
 template <typename Interface>
@@ -150,9 +156,7 @@ std::string AssumeRoleWithWebIdentityCredentials::ReadToken() const {
                                                 std::current_exception());
             }
         }
-        const double wait =
-            std::min(TokenFileFirstWaitMilliseconds * std::pow(4, attempt), TokenFileWaitLimitMilliseconds);
-        Platform::Clock().Sleep(TimeSpan::FromMilliseconds(wait));
+        Platform::Clock().Sleep(TimeSpan::FromMilliseconds(TokenFileWaitMilliseconds(attempt)));
     }
 }
 
