@@ -1,4 +1,5 @@
 #include "core/reflection/TypeInfo.h"
+#include "game/foundation/util/ObjectUniqueName.h"
 #include "game/progression/QuestFixture.h"
 #include "support/TestPaths.h"
 
@@ -110,4 +111,14 @@ TEST_F(StoryContentTest, TheOddmentsPassWhatAlwaysHoldsAndWaitOnAFreshGame) {
     player.Restart();
     player.RunSeconds(1);
     EXPECT_EQ(Running("Oddments").CurrentStep(), Reset);
+}
+
+TEST_F(StoryContentTest, ACloudClearedBeforeItsQuestStillCounts) {
+    player.Start();
+    Drive("tap 12 7\n wait 3");
+    ASSERT_EQ(ObjectUniqueName::GetObject("MistyGlade"), nullptr);
+
+    const Quest& quest = StartQuest("IntoTheMist");
+    player.RunSeconds(1);
+    EXPECT_TRUE(quest.IsCompleted());
 }
