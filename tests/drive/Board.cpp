@@ -36,15 +36,23 @@ bool IsInReach(Vector2 point) {
     return std::min(fromEdges.x, fromEdges.y) >= margin && !Ui::Covers(point);
 }
 
+std::optional<Vector2> ClearPointOn(Vector2Int cell);
+
+/// A cell whose item can be picked away from the edges needs no camera move, even if a bubble hides its centre.
+bool IsInReach(Vector2Int cell) {
+    const std::optional<Vector2> point = Board::ItemAt(cell) ? ClearPointOn(cell) : std::nullopt;
+    return IsInReach(point.value_or(OnScreen(GridUtil::ToCenter(cell))));
+}
+
 void BringIntoView(Player& player, Vector2Int first, Vector2Int second) {
-    if (IsInReach(OnScreen(GridUtil::ToCenter(first))) && IsInReach(OnScreen(GridUtil::ToCenter(second))))
+    if (IsInReach(first) && IsInReach(second))
         return;
     CameraManager::instance->MoveCameraToLocation((GridUtil::ToCenter(first) + GridUtil::ToCenter(second)) / 2.0f, 0);
     player.RunFrames(2);
 }
 
 /// A point that picks whatever stands on the cell, even if a taller neighbour or a label hides its foot.
-Vector2 PointOn(Vector2Int cell) {
+std::optional<Vector2> ClearPointOn(Vector2Int cell) {
     static constexpr Vector3 Offsets[] = {{0, 0, 0},    {0, 0.3f, 0},  {0.3f, 0, 0}, {-0.3f, 0, 0},
                                           {0, 0, 0.3f}, {0, 0, -0.3f}, {0, 0.7f, 0}, {0, 1.2f, 0}};
     const BaseItemScript* item = Board::ItemAt(cell);
@@ -53,6 +61,12 @@ Vector2 PointOn(Vector2Int cell) {
         if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item)
             return point;
     }
+    return std::nullopt;
+}
+
+Vector2 PointOn(Vector2Int cell) {
+    if (const std::optional<Vector2> point = ClearPointOn(cell))
+        return *point;
     const Vector2 centre = OnScreen(GridUtil::ToCenter(cell));
     if (Ui::Covers(centre))
         throw DriveError(Format("the interface covers the cell {0}", cell));
@@ -76,6 +90,11 @@ std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
         return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
     });
     std::ranges::stable_partition(items, [](const BaseItemScript* item) { return !item->IsItemShaded(); });
+    // A copy that a bubble or a balloon hides is the last choice, as it would be for a player.
+    if (Camera::Main() && CameraManager::instance) {
+        std::ranges::stable_partition(
+            items, [](const BaseItemScript* item) { return ClearPointOn(item->GetGridPoint()).has_value(); });
+    }
     return items;
 }
 
