@@ -4,18 +4,21 @@
 #include "drive/Player.h"
 #include "engine/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
+#include "game/economy/ads/AdRewardSelectionPopup.h"
 
 namespace {
 
 /// Of the screen's shorter side: nearer the edge than this, a drag would scroll the view.
 constexpr float EdgeMargin = 0.15f;
 constexpr float SettleSeconds = 0.5f;
+constexpr float FlyerPatienceSeconds = 30;
 
 GameLevel& Level() {
     if (!GameLevel::Current())
@@ -101,9 +104,51 @@ Vector2 Board::ScreenPointOf(Vector2Int cell) {
     return PointOn(cell);
 }
 
+std::optional<Vector2> Board::InView(Vector2Int cell) {
+    const Vector2 point = OnScreen(GridUtil::ToCenter(cell));
+    const Vector2 fromEdges = glm::min(point, Screen::Size() - point);
+    if (std::min(fromEdges.x, fromEdges.y) < 0)
+        return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> Board::CentreOnGround() {
+    const std::optional<Vector3> point =
+        CameraManager::instance->TryGetRaycastHitBaseGround(Vector2(Screen::Size()) / 2.0f);
+    return point ? std::optional(Vector2(point->x, point->z)) : std::nullopt;
+}
+
+bool Board::IsCentredOnGround() {
+    const std::optional<Vector2> point = CentreOnGround();
+    const RectInt bounds = Ref(Level().Ground())->nodeBounds;
+    // The camera's own rounding may leave it a hair beyond the edge that it was clamped to.
+    constexpr float Tolerance = 0.01f;
+    return point && glm::all(glm::greaterThanEqual(*point, Vector2(bounds.Min()) - Tolerance)) &&
+           glm::all(glm::lessThanEqual(*point, Vector2(bounds.Max()) + Tolerance));
+}
+
 void Board::Tap(Player& player, Vector2Int cell) {
     BringIntoView(player, cell, cell);
     player.TapAt(PointOn(cell));
+}
+
+void Board::TapFlyer(Player& player, bool offersVideo) {
+    std::optional<Vector2> point;
+    const auto isInReach = [&] {
+        for (FlyerScript* flyer : SceneManager::FindAll<FlyerScript>()) {
+            if (flyer->Owner().IsDoomed() || (dynamic_cast<FlyerAdScript*>(flyer) != nullptr) != offersVideo)
+                continue;
+            if (point = OnScreen(flyer->Owner().Position()); IsInReach(*point))
+                return true;
+        }
+        return false;
+    };
+    // Balloons drift in from beyond the edge of the screen.
+    if (!player.RunUntil(isInReach, FlyerPatienceSeconds))
+        throw DriveError(Format("no balloon {0} came within reach; the last was at {1}",
+                                offersVideo ? "with a video" : "with goods",
+                                point ? ToText(Vector2Int(*point)) : "nowhere"));
+    player.TapAt(*point);
 }
 
 void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {

@@ -290,10 +290,12 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::vector<int> outerHolders(_entries.size(), 0);
     for (const auto& [part, i] : entryOf)
         outerHolders[i] += part->HolderCount();
-    ReferenceWalk inner([&](Object& target, bool holds) {
+    // The walk keeps only a reference to its visitor, which must outlive it.
+    const auto countInner = [&](Object& target, bool holds) {
         if (const auto found = entryOf.find(&target); holds && found != entryOf.end())
             --outerHolders[found->second];
-    });
+    };
+    ReferenceWalk inner(countInner);
     for (const Entry& entry : _entries)
         walkEntry(inner, entry);
     for (const auto& [origin, entry] : _released)
@@ -309,10 +311,11 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
         if (outerHolders[i] > 0 || _taken.contains(_entries[i].object))
             use(i);
     }
-    ReferenceWalk live([&](Object& target, bool) {
+    const auto useReached = [&](Object& target, bool) {
         if (const auto found = entryOf.find(&target); found != entryOf.end())
             use(found->second);
-    });
+    };
+    ReferenceWalk live(useReached);
     for (const auto& scene : world.Scenes()) {
         for (const SceneObject* root : scene->RootObjects())
             live.WalkTree(*root);
