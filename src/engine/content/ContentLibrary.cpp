@@ -290,7 +290,6 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::vector<int> outerHolders(_entries.size(), 0);
     for (const auto& [part, i] : entryOf)
         outerHolders[i] += part->HolderCount();
-    // The walk keeps only a reference to its visitor, which must outlive it.
     const auto countInner = [&](Object& target, bool holds) {
         if (const auto found = entryOf.find(&target); holds && found != entryOf.end())
             --outerHolders[found->second];
