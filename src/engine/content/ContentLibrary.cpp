@@ -262,6 +262,14 @@ Asset& ContentLibrary::AddAsset(const TypeInfo& type, const std::string& key, co
     return asset;
 }
 
+// Each frame of a release looks at the world afresh, so one that is still to finish sees what a new one would. Joining
+// it spares a walk over all content; but one that an unload or a load follows would look too early.
+AsyncOperation ContentLibrary::ReleaseUnused(World& world) {
+    if (_releasing.IsDone() || world.LastPending() != _releasing)
+        _releasing = world.Defer(Releasing());
+    return _releasing;
+}
+
 std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::unordered_map<const Object*, std::size_t> entryOf;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
@@ -282,7 +290,6 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::vector<int> outerHolders(_entries.size(), 0);
     for (const auto& [part, i] : entryOf)
         outerHolders[i] += part->HolderCount();
-    // The walk keeps only a reference to its visitor, which must outlive it.
     const auto countInner = [&](Object& target, bool holds) {
         if (const auto found = entryOf.find(&target); holds && found != entryOf.end())
             --outerHolders[found->second];
@@ -369,7 +376,7 @@ Value Content::Find(std::string_view path, const TypeInfo& type) {
 }
 
 AsyncOperation Content::ReleaseUnused() {
-    return World::Current().Defer(Releasing());
+    return Engine::Current().GetContent().ReleaseUnused(World::Current());
 }
 
 std::vector<std::string> Content::List(std::string_view folder) {
