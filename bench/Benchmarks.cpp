@@ -1,9 +1,11 @@
 #include "core/log/Log.h"
 #include "core/nrbf/Nrbf.h"
+#include "core/text/Format.h"
 #include "drive/Board.h"
 #include "drive/Player.h"
 #include "engine/content/Content.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Quality.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
@@ -14,6 +16,11 @@
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -63,40 +70,85 @@ void LogicFrame(benchmark::State& state) {
         player.RunFrames();
 }
 
-/// Reports the worst frame of each pick-up, drag and merge.
-void DragAndMerge(benchmark::State& state) {
-    constexpr int Row = GridSide - 3;
-    constexpr int Steps = 10;
-    CrowdedGame player(state.range(0));
-    CameraManager::instance->MoveCameraToLocation({22, 0, Row}, 0);
-    player.RunFrames(2);
+/// Picks up a wheat, drags it on to two others in a free row near the bottom of the board, and lets go.
+class WheatMerge {
+public:
+    using Seconds = std::chrono::duration<double>;
 
-    for (auto _ : state) {
+    explicit WheatMerge(CrowdedGame& player) : _player(player) {
+        CameraManager::instance->MoveCameraToLocation({22, 0, Row}, 0);
+        player.RunFrames(2);
+    }
+
+    /// Runs two seconds of frames, more if a window must be closed first, and gives the time of the worst frame of the
+    /// second, or nothing if the wheat did not merge. The merged item is removed again.
+    std::optional<Seconds> Run() {
+        constexpr int Steps = 10;
         for (const int x : {20, 21, 24})
             CurrentWorld().AddItem(IdOf("Grain/Wheat"), Vector2Int(x, Row));
-        player.RunSeconds(1);
+        _player.RunSeconds(1);
+        if (!Uncover({24, Row}) || !Uncover({22, Row}))
+            return std::nullopt;
         const Vector2 from = Board::ScreenPointOf({24, Row});
         const Vector2 to = Board::ScreenPointOf({22, Row});
 
-        std::chrono::duration<double> worst{};
+        Seconds worst{};
         for (int frame = 0; frame < Player::FramesPerSecond; ++frame) {
             const PointerPhase phase = frame == 0       ? PointerPhase::Down
                                        : frame <= Steps ? PointerPhase::Move
                                                         : PointerPhase::Up;
             if (frame <= Steps + 1)
-                player.game.Handle(
+                _player.game.Handle(
                     PointerEvent{phase, glm::mix(from, to, std::min(1.0f, static_cast<float>(frame) / Steps))});
             const auto start = std::chrono::steady_clock::now();
-            player.RunFrames();
-            worst = std::max<decltype(worst)>(worst, std::chrono::steady_clock::now() - start);
+            _player.RunFrames();
+            worst = std::max<Seconds>(worst, std::chrono::steady_clock::now() - start);
         }
-        state.SetIterationTime(worst.count());
 
         BaseItemScript* result = Board::ItemAt({22, Row});
         if (!result || result->uniqueId != IdOf("Grain/Sheaf"))
-            return state.SkipWithError("The items did not merge.");
+            return std::nullopt;
         result->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
+        return worst;
     }
+
+private:
+    static constexpr int Row = GridSide - 3;
+
+    /// Closes what a skip of the clock may have opened over the cell, as a player would, and says whether it shows.
+    bool Uncover(Vector2Int cell) {
+        constexpr int MostWindows = 5;
+        for (int tries = 0; tries <= MostWindows; ++tries) {
+            try {
+                Board::ScreenPointOf(cell);
+                return true;
+            } catch (const DriveError&) {
+                _player.Send(KeyEvent{Key::Back});
+                _player.RunSeconds(1);
+            }
+        }
+        return false;
+    }
+
+    CrowdedGame& _player;
+};
+
+/// Reports the worst frame of each pick-up, drag and merge.
+void DragAndMerge(benchmark::State& state) {
+    CrowdedGame player(state.range(0));
+    WheatMerge merge(player);
+    for (auto _ : state) {
+        const std::optional<WheatMerge::Seconds> worst = merge.Run();
+        if (!worst)
+            return state.SkipWithError("The items did not merge.");
+        state.SetIterationTime(worst->count());
+    }
+}
+
+double ProcessCpuMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<double>(used.tv_sec) * 1e3 + static_cast<double>(used.tv_nsec) / 1e6;
 }
 
 void RenderFrame(benchmark::State& state) {
@@ -108,12 +160,21 @@ void RenderFrame(benchmark::State& state) {
         player.Send(WheelEvent{{0, -1}});
 
     FrameRenderer renderer;
+    // For comparing the picture before and after a change to drawing.
+    if (const char* path = std::getenv("TARNIA_BENCH_SCREENSHOT"))
+        renderer.Capture().SavePng(path);
     renderer.Draw();
+    glFinish();
+    const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         renderer.Draw();
         glFinish();
     }
     state.counters["draw calls"] = renderer.DrawCalls();
+    state.counters["samples"] = Quality::Current().samples;
+    // The driver draws on a thread for each core: on a busy machine this is steadier than the time taken.
+    state.counters["ms on all threads"] =
+        (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(state.iterations());
 }
 
 std::shared_ptr<LevelData> MakeLevel(std::int64_t items) {
@@ -153,8 +214,47 @@ void ColdStart(benchmark::State& state) {
     }
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+/// Resident memory of the busiest board without a graphics context, at each hour of eight simulated hours of
+/// play: each minute is a merge, two seconds of frames, and a skip of the clock over the rest, so that items come
+/// and go and producers and quests keep finishing. Registered first, so that no earlier benchmark has loaded the
+/// graphics driver.
+void Memory(benchmark::State& state) {
+    constexpr int Hours = 8;
+    constexpr int MinutesPerHour = 60;
+    constexpr int SecondsPerMinute = 60;
+    constexpr int SecondsOfMerge = 2;
+    for (auto _ : state) {
+        CrowdedGame player(state.range(0));
+        WheatMerge merge(player);
+        state.counters["MB at start"] = ResidentMegabytes();
+        double afterFirstHour = 0;
+        for (int hour = 1; hour <= Hours; ++hour) {
+            for (int minute = 0; minute < MinutesPerHour; ++minute) {
+                if (!merge.Run())
+                    return state.SkipWithError("The items did not merge.");
+                player.SkipSeconds(SecondsPerMinute - SecondsOfMerge);
+            }
+            const double resident = ResidentMegabytes();
+            state.counters[Format("MB after {0}h", hour)] = resident;
+            if (hour == 1)
+                afterFirstHour = resident;
+            else if (hour == Hours)
+                state.counters["MB grown after 1h"] = resident - afterFirstHour;
+        }
+    }
+}
+
 } // namespace
 
+BENCHMARK(Memory)->Arg(1500)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 BENCHMARK(LogicFrame)->Arg(150)->Arg(1500)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DragAndMerge)->Arg(1500)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(RenderFrame)->Arg(1500)->Iterations(60)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -4,7 +4,22 @@
 #include "core/log/Log.h"
 #include "platform/FileSystem.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
+
+namespace {
+
+/// Whether the value is an integer that an int holds. Numbers too large for their kind are dropped, as values of
+/// other kinds are, rather than wrapped.
+bool FitsInt(const Json& value) {
+    if (value.is_number_unsigned())
+        return std::in_range<int>(value.get<uint64_t>());
+    return value.is_number_integer() && std::in_range<int>(value.get<int64_t>());
+}
+
+} // namespace
 
 PreferenceStore::PreferenceStore(std::shared_ptr<IFileSystem> files, std::filesystem::path file)
     : _files(std::move(files)), _file(std::move(file)) {
@@ -83,9 +98,9 @@ PreferenceStore::Settings PreferenceStore::Read() const {
     try {
         const Json stored = Json::parse(_files->ReadText(_file));
         for (const auto& [key, value] : stored.get_ref<const Json::object_t&>()) {
-            if (value.is_number_integer())
+            if (FitsInt(value))
                 settings[key] = value.get<int>();
-            else if (value.is_number_float())
+            else if (value.is_number_float() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max())
                 settings[key] = value.get<float>();
             else if (value.is_string())
                 settings[key] = value.get<std::string>();

@@ -18,4 +18,25 @@ TEST_F(DriveScriptTest, RepeatingNoTimesRunsNothingAndOnlyNumbersCompare) {
     EXPECT_THAT([&] { Drive("repeat -1 back"); }, ThrowsMessage<DriveError>(HasSubstr("fewer than 0")));
 }
 
+TEST_F(DriveScriptTest, FilesAreNamedWithinTheDataFolderAndPatternsMatchWholeNames) {
+    Drive("restart");
+    Drive("expect file \"GameData/Save*.dat\"\nexpect file \"*/SaveGame.dat\"\nexpect no file \"*/Game.dat\"");
+    Drive("expect no file \"GameData/*/SaveGame.dat\"");
+
+    const struct {
+        const char* line;
+        const char* error;
+    } refusals[] = {
+        {"truncate \"../outside\" 0", "within the data folder"},
+        {"expect file \"../*\"", "within the data folder"},
+        {"truncate \"GameData/Nothing.dat\" 0", "no such file"},
+        {"truncate \"GameData/SaveGame.dat\" 100000000", "at most its own length"},
+        {"truncate \"GameData/SaveGame.dat\" -1", "at most its own length"},
+        {"qa", "before the game starts"},
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error))) << refusal.line;
+    Drive("expect file \"GameData/SaveGame.dat\"");
+}
+
 } // namespace

@@ -4,18 +4,21 @@
 #include "drive/Player.h"
 #include "engine/Screen.h"
 #include "engine/camera/Camera.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
+#include "game/economy/ads/AdRewardSelectionPopup.h"
 
 namespace {
 
 /// Of the screen's shorter side: nearer the edge than this, a drag would scroll the view.
 constexpr float EdgeMargin = 0.15f;
 constexpr float SettleSeconds = 0.5f;
+constexpr float FlyerPatienceSeconds = 30;
 
 GameLevel& Level() {
     if (!GameLevel::Current())
@@ -33,15 +36,23 @@ bool IsInReach(Vector2 point) {
     return std::min(fromEdges.x, fromEdges.y) >= margin && !Ui::Covers(point);
 }
 
+std::optional<Vector2> ClearPointOn(Vector2Int cell);
+
+/// A cell whose item can be picked away from the edges needs no camera move, even if a bubble hides its centre.
+bool IsInReach(Vector2Int cell) {
+    const std::optional<Vector2> point = Board::ItemAt(cell) ? ClearPointOn(cell) : std::nullopt;
+    return IsInReach(point.value_or(OnScreen(GridUtil::ToCenter(cell))));
+}
+
 void BringIntoView(Player& player, Vector2Int first, Vector2Int second) {
-    if (IsInReach(OnScreen(GridUtil::ToCenter(first))) && IsInReach(OnScreen(GridUtil::ToCenter(second))))
+    if (IsInReach(first) && IsInReach(second))
         return;
     CameraManager::instance->MoveCameraToLocation((GridUtil::ToCenter(first) + GridUtil::ToCenter(second)) / 2.0f, 0);
     player.RunFrames(2);
 }
 
 /// A point that picks whatever stands on the cell, even if a taller neighbour or a label hides its foot.
-Vector2 PointOn(Vector2Int cell) {
+std::optional<Vector2> ClearPointOn(Vector2Int cell) {
     static constexpr Vector3 Offsets[] = {{0, 0, 0},    {0, 0.3f, 0},  {0.3f, 0, 0}, {-0.3f, 0, 0},
                                           {0, 0, 0.3f}, {0, 0, -0.3f}, {0, 0.7f, 0}, {0, 1.2f, 0}};
     const BaseItemScript* item = Board::ItemAt(cell);
@@ -50,6 +61,12 @@ Vector2 PointOn(Vector2Int cell) {
         if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item)
             return point;
     }
+    return std::nullopt;
+}
+
+Vector2 PointOn(Vector2Int cell) {
+    if (const std::optional<Vector2> point = ClearPointOn(cell))
+        return *point;
     const Vector2 centre = OnScreen(GridUtil::ToCenter(cell));
     if (Ui::Covers(centre))
         throw DriveError(Format("the interface covers the cell {0}", cell));
@@ -73,6 +90,11 @@ std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
         return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
     });
     std::ranges::stable_partition(items, [](const BaseItemScript* item) { return !item->IsItemShaded(); });
+    // A copy that a bubble or a balloon hides is the last choice, as it would be for a player.
+    if (Camera::Main() && CameraManager::instance) {
+        std::ranges::stable_partition(
+            items, [](const BaseItemScript* item) { return ClearPointOn(item->GetGridPoint()).has_value(); });
+    }
     return items;
 }
 
@@ -101,9 +123,51 @@ Vector2 Board::ScreenPointOf(Vector2Int cell) {
     return PointOn(cell);
 }
 
+std::optional<Vector2> Board::InView(Vector2Int cell) {
+    const Vector2 point = OnScreen(GridUtil::ToCenter(cell));
+    const Vector2 fromEdges = glm::min(point, Screen::Size() - point);
+    if (std::min(fromEdges.x, fromEdges.y) < 0)
+        return std::nullopt;
+    return point;
+}
+
+std::optional<Vector2> Board::CentreOnGround() {
+    const std::optional<Vector3> point =
+        CameraManager::instance->TryGetRaycastHitBaseGround(Vector2(Screen::Size()) / 2.0f);
+    return point ? std::optional(Vector2(point->x, point->z)) : std::nullopt;
+}
+
+bool Board::IsCentredOnGround() {
+    const std::optional<Vector2> point = CentreOnGround();
+    const RectInt bounds = Ref(Level().Ground())->nodeBounds;
+    // The camera's own rounding may leave it a hair beyond the edge that it was clamped to.
+    constexpr float Tolerance = 0.01f;
+    return point && glm::all(glm::greaterThanEqual(*point, Vector2(bounds.Min()) - Tolerance)) &&
+           glm::all(glm::lessThanEqual(*point, Vector2(bounds.Max()) + Tolerance));
+}
+
 void Board::Tap(Player& player, Vector2Int cell) {
     BringIntoView(player, cell, cell);
     player.TapAt(PointOn(cell));
+}
+
+void Board::TapFlyer(Player& player, bool offersVideo) {
+    std::optional<Vector2> point;
+    const auto isInReach = [&] {
+        for (FlyerScript* flyer : SceneManager::FindAll<FlyerScript>()) {
+            if (flyer->Owner().IsDoomed() || (dynamic_cast<FlyerAdScript*>(flyer) != nullptr) != offersVideo)
+                continue;
+            if (point = OnScreen(flyer->Owner().Position()); IsInReach(*point))
+                return true;
+        }
+        return false;
+    };
+    // Balloons drift in from beyond the edge of the screen.
+    if (!player.RunUntil(isInReach, FlyerPatienceSeconds))
+        throw DriveError(Format("no balloon {0} came within reach; the last was at {1}",
+                                offersVideo ? "with a video" : "with goods",
+                                point ? ToText(Vector2Int(*point)) : "nowhere"));
+    player.TapAt(*point);
 }
 
 void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {

@@ -2,6 +2,7 @@
 
 #include "core/maths/Vectors.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,16 @@ BaseItemScript* ItemAt(Vector2Int cell);
 std::string Describe();
 /// Where a tap would reach the cell, with the camera as it stands.
 Vector2 ScreenPointOf(Vector2Int cell);
+/// Where the middle of the cell is on the screen, if the camera shows it at all, covered or not.
+std::optional<Vector2> InView(Vector2Int cell);
+/// Where on the ground the middle of the screen looks, in cells.
+std::optional<Vector2> CentreOnGround();
+/// Whether the middle of the screen looks down on the level's ground, within its bounds.
+bool IsCentredOnGround();
 
 void Tap(Player& player, Vector2Int cell);
+/// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.
+void TapFlyer(Player& player, bool offersVideo);
 void Drag(Player& player, Vector2Int from, Vector2Int to);
 /// Drags items of that name together until three of them have merged.
 void Merge(Player& player, const std::string& name);

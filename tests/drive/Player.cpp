@@ -111,6 +111,24 @@ void Player::Drag(Vector2 from, Vector2 to) {
     RunFrames();
 }
 
+void Player::Pinch(Vector2 centre, float spread, float factor) {
+    const auto fingerAt = [&](int finger, float distance) {
+        return centre + Vector2{finger == 0 ? -distance : distance, 0};
+    };
+    for (int finger = 0; finger < 2; ++finger)
+        Send(PointerEvent{PointerPhase::Down, fingerAt(finger, spread), finger});
+    for (int frame = 1; frame <= DragFrames; ++frame) {
+        const float distance = spread * glm::mix(1.0f, factor, static_cast<float>(frame) / DragFrames);
+        for (int finger = 0; finger < 2; ++finger)
+            game.Handle(PointerEvent{PointerPhase::Move, fingerAt(finger, distance), finger});
+        RunFrames();
+    }
+    RunFrames(RestFrames);
+    for (int finger = 0; finger < 2; ++finger)
+        Send(PointerEvent{PointerPhase::Up, fingerAt(finger, spread * factor), finger});
+    RunFrames();
+}
+
 void Player::Tap(const std::string& textOrName) {
     // A widget that is still sliding in would be elsewhere by the time the finger lifts.
     UiProbe::TapTarget target;

@@ -41,6 +41,8 @@ public:
     void TapAt(Vector2 point);
     /// Rests at the end before letting go, so that nothing is flung.
     void Drag(Vector2 from, Vector2 to);
+    /// Two fingers, each `spread` pixels from `centre`, move to `factor` times that apart and lift.
+    void Pinch(Vector2 centre, float spread, float factor);
     /// Waits a moment for a widget that is still arriving, then throws if no tap can reach it.
     void Tap(const std::string& textOrName);
 

@@ -18,6 +18,42 @@
 namespace {
 
 constexpr float LongestWaitSeconds = 30;
+const std::string QaConfig = "Config/Production";
+/// How far from the middle each finger of a pinch lands.
+constexpr float PinchSpreadPixels = 80;
+
+/// Whether `name` fits `pattern`, in which "*" stands for any run of characters.
+bool Fits(std::string_view pattern, std::string_view name) {
+    const std::size_t star = pattern.find('*');
+    if (star == std::string_view::npos)
+        return pattern == name;
+    if (!name.starts_with(pattern.substr(0, star)))
+        return false;
+    for (std::size_t from = star; from <= name.size(); ++from) {
+        if (Fits(pattern.substr(star + 1), name.substr(from)))
+            return true;
+    }
+    return false;
+}
+
+/// Whether some file or folder under `folder` fits `path`, whose parts may hold "*".
+bool AnyFits(const std::filesystem::path& folder, const std::filesystem::path& path) {
+    if (path.empty())
+        return true;
+    const std::string first = path.begin()->string();
+    const std::filesystem::path rest = path.lexically_relative(*path.begin());
+    const std::filesystem::path restOrNothing = rest == "." ? std::filesystem::path() : rest;
+    if (first.find('*') == std::string::npos)
+        return std::filesystem::exists(folder / first) && AnyFits(folder / first, restOrNothing);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return false;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (Fits(first, entry.path().filename().string()) && AnyFits(entry.path(), restOrNothing))
+            return true;
+    }
+    return false;
+}
 
 std::string WindowName(const DefaultMenu& window) {
     return Strings::Replace(window.Owner().Name(), "(Clone)", "");
@@ -148,6 +184,8 @@ void Script::Execute(Words& words) {
         {"skip", &Script::Skip},
         {"tap", &Script::Tap},
         {"drag", &Script::Drag},
+        {"wheel", &Script::Wheel},
+        {"pinch", &Script::Pinch},
         {"merge", &Script::Merge},
         {"type", &Script::Type},
         {"back", &Script::Back},
@@ -165,6 +203,8 @@ void Script::Execute(Words& words) {
         {"allow-error", &Script::AllowError, false},
         {"size", &Script::Size, false},
         {"server", &Script::Server, false},
+        {"truncate", &Script::Truncate},
+        {"qa", &Script::Qa, false},
     };
 
     const std::string name = words.Text();
@@ -213,6 +253,10 @@ void Script::Tap(Words& words) {
     if (words.Take("screen")) {
         const int x = words.Integer();
         _player.TapAt({x, words.Integer()});
+    } else if (words.Take("flyer")) {
+        Board::TapFlyer(_player, false);
+    } else if (words.Take("video-flyer")) {
+        Board::TapFlyer(_player, true);
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
         Board::Tap(_player, ReadCell(words));
     } else {
@@ -225,6 +269,21 @@ void Script::Drag(Words& words) {
     const Vector2Int from = ReadCell(words);
     const Vector2Int to = ReadCell(words);
     onScreen ? _player.Drag(from, to) : Board::Drag(_player, from, to);
+}
+
+void Script::Wheel(Words& words) {
+    _player.Send(WheelEvent{{0, static_cast<float>(words.Number())}});
+}
+
+void Script::Pinch(Words& words) {
+    const Vector2Int cell = ReadCell(words);
+    const std::optional<Vector2> centre = Board::InView(cell);
+    if (!centre)
+        throw DriveError(Format("the cell {0} is out of view", cell));
+    const double factor = words.Number();
+    if (factor <= 0)
+        throw DriveError("fingers cannot end less than nothing apart");
+    _player.Pinch(*centre, PinchSpreadPixels, static_cast<float>(factor));
 }
 
 void Script::Merge(Words& words) {
@@ -303,8 +362,31 @@ Script::Finding Script::Test(Words& words) const {
         return Compare(item ? item->displayName : "", words);
     }
     if (words.Take("file")) {
-        const bool exists = std::filesystem::exists(_player.platform.DataFolder() / words.Text());
+        const std::filesystem::path path = std::filesystem::path(words.Text()).lexically_normal();
+        if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
+            throw DriveError("a file is named within the data folder");
+        const bool exists = AnyFits(_player.platform.DataFolder(), path);
         return {exists, exists ? "the file" : "no such file"};
+    }
+    if (words.Take("shown")) {
+        const std::optional<Vector2> point = Board::InView(ReadCell(words));
+        return {point.has_value(), point ? "it at " + ToText(Vector2Int(*point)) : "it out of view"};
+    }
+    if (words.Take("centred")) {
+        const std::optional<Vector2> centre = Board::CentreOnGround();
+        return {Board::IsCentredOnGround(), centre ? "the middle over " + ToText(*centre) : "no ground in the middle"};
+    }
+    if (words.Take("requests")) {
+        const std::string path = words.Text();
+        return Compare(ToText(_player.game.GetStandIns().server.Requests(path).size()), words);
+    }
+    if (words.Take("running"))
+        return {_player.game.IsRunning(), _player.game.IsRunning() ? "a running game" : "a game that has ended"};
+    if (words.Take("notified")) {
+        const std::string text = words.Text();
+        const auto& scheduled = _player.platform.notifications.scheduled;
+        const auto mentions = [&](const LocalNotification& note) { return Strings::Contains(note.body, text); };
+        return {std::ranges::any_of(scheduled, mentions), Format("{0} scheduled notifications", scheduled.size())};
     }
     if (words.Take("collected")) {
         const std::string text = words.Text();
@@ -384,6 +466,32 @@ void Script::Server(Words& words) {
     if (!words.Take("fail"))
         throw DriveError("the server can stop, start or fail");
     const std::string path = words.Text();
-    const int status = words.Integer();
-    server.Script(path, Faults::Status(status), words.Integer());
+    const Fault fault = words.Take("no-token") ? Faults::WithoutToken() : Faults::Status(words.Integer());
+    server.Script(path, fault, words.Integer());
+}
+
+void Script::Truncate(Words& words) {
+    const std::filesystem::path path = std::filesystem::path(words.Text()).lexically_normal();
+    const double bytes = words.Number();
+    const std::filesystem::path file = _player.platform.DataFolder() / path;
+    if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
+        throw DriveError("a file is named within the data folder");
+    if (!std::filesystem::is_regular_file(file))
+        throw DriveError("the data folder has no such file");
+    if (bytes < 0 || bytes > static_cast<double>(std::filesystem::file_size(file)))
+        throw DriveError("a file is cut to at most its own length");
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(bytes));
+}
+
+void Script::Qa(Words&) {
+    if (_started)
+        throw DriveError("a build is chosen before the game starts");
+    // A QA build is the shipped configuration with its QA flag set.
+    ContentFiles& files = _player.game.Files();
+    std::string config = files.Read(QaConfig);
+    const std::size_t brace = config.find('{');
+    if (brace == std::string::npos)
+        throw DriveError(QaConfig + " is no object");
+    config.insert(brace + 1, "\"_isQABuild\": true,");
+    files.Add(QaConfig + ".json", config);
 }

@@ -39,6 +39,8 @@ private:
     void Skip(Words& words);
     void Tap(Words& words);
     void Drag(Words& words);
+    void Wheel(Words& words);
+    void Pinch(Words& words);
     void Merge(Words& words);
     void Type(Words& words);
     void Back(Words& words);
@@ -54,6 +56,8 @@ private:
     void AllowError(Words& words);
     void Size(Words& words);
     void Server(Words& words);
+    void Truncate(Words& words);
+    void Qa(Words& words);
     void Repeat(Words& words);
     void If(Words& words);
 

@@ -71,6 +71,19 @@ TEST(Preferences, ADamagedFileGivesAnEmptyStore) {
     }
 }
 
+TEST(Preferences, ANumberTooLargeForItsKindIsDroppedNotWrapped) {
+    TestPlatform platform;
+    platform.files.WriteText(platform.DataFolder() / PreferenceStore::FileName,
+                             R"({"big": 4294967297, "huge": 18446744073709551615, "low": -2147483649, "far": 1e300,
+                                 "max": 2147483647, "min": -2147483648, "near": 3.0e38})");
+    platform.preferences.Reload();
+    for (const char* dropped : {"big", "huge", "low", "far"})
+        EXPECT_FALSE(platform.preferences.HasKey(dropped)) << dropped;
+    EXPECT_EQ(platform.preferences.GetInt("max"), INT_MAX);
+    EXPECT_EQ(platform.preferences.GetInt("min"), INT_MIN);
+    EXPECT_EQ(platform.preferences.GetFloat("near"), 3.0e38f);
+}
+
 TEST(DesktopPlatform, OneGameAtATimeKeepsOneIdentity) {
     const TemporaryFolder folder;
     const DesktopOptions options{.dataFolder = folder.Path() / "data/"};

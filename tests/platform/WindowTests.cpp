@@ -23,7 +23,8 @@ std::vector<PointerEvent> Pointers(Window& window) {
 } // namespace
 
 TEST(Window, FingersArePointersFromTheBottomLeftThatKeepTheirPlaceUntilTheyLift) {
-    const std::unique_ptr<Window> window = Window::Open({.size = {200, 100}, .offscreen = true});
+    // Never closed, like every test window: closing unloads the driver, whose own caches LeakSanitizer would report.
+    static Window* const window = Window::Open({.size = {200, 100}, .offscreen = true}).release();
     window->PollEvents();
 
     PushFinger(SDL_FINGERDOWN, 70, 0.25f, 0.25f);

@@ -262,6 +262,14 @@ Asset& ContentLibrary::AddAsset(const TypeInfo& type, const std::string& key, co
     return asset;
 }
 
+// Each frame of a release looks at the world afresh, so one that is still to finish sees what a new one would. Joining
+// it spares a walk over all content; but one that an unload or a load follows would look too early.
+AsyncOperation ContentLibrary::ReleaseUnused(World& world) {
+    if (_releasing.IsDone() || world.LastPending() != _releasing)
+        _releasing = world.Defer(Releasing());
+    return _releasing;
+}
+
 std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::unordered_map<const Object*, std::size_t> entryOf;
     for (std::size_t i = 0; i < _entries.size(); ++i) {
@@ -282,10 +290,11 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
     std::vector<int> outerHolders(_entries.size(), 0);
     for (const auto& [part, i] : entryOf)
         outerHolders[i] += part->HolderCount();
-    ReferenceWalk inner([&](Object& target, bool holds) {
+    const auto countInner = [&](Object& target, bool holds) {
         if (const auto found = entryOf.find(&target); holds && found != entryOf.end())
             --outerHolders[found->second];
-    });
+    };
+    ReferenceWalk inner(countInner);
     for (const Entry& entry : _entries)
         walkEntry(inner, entry);
     for (const auto& [origin, entry] : _released)
@@ -301,10 +310,11 @@ std::vector<Object*> ContentLibrary::FindUnused(const World& world) const {
         if (outerHolders[i] > 0 || _taken.contains(_entries[i].object))
             use(i);
     }
-    ReferenceWalk live([&](Object& target, bool) {
+    const auto useReached = [&](Object& target, bool) {
         if (const auto found = entryOf.find(&target); found != entryOf.end())
             use(found->second);
-    });
+    };
+    ReferenceWalk live(useReached);
     for (const auto& scene : world.Scenes()) {
         for (const SceneObject* root : scene->RootObjects())
             live.WalkTree(*root);
@@ -366,7 +376,7 @@ Value Content::Find(std::string_view path, const TypeInfo& type) {
 }
 
 AsyncOperation Content::ReleaseUnused() {
-    return World::Current().Defer(Releasing());
+    return Engine::Current().GetContent().ReleaseUnused(World::Current());
 }
 
 std::vector<std::string> Content::List(std::string_view folder) {

@@ -44,6 +44,8 @@ public:
     /// the key or else where the asset is written, brings back one that was released from there, to be read anew.
     Asset& AddAsset(const TypeInfo& type, const std::string& key, const std::string& file, std::string origin = {});
 
+    /// Starts releasing what nothing uses, or gives the release under way when nothing was asked for after it.
+    AsyncOperation ReleaseUnused(World& world);
     /// What nothing uses any more, given the objects of the world; what loaded last comes first.
     std::vector<Object*> FindUnused(const World& world) const;
     /// Releases one of what `FindUnused` gave. Only between frames.
@@ -80,6 +82,7 @@ private:
     std::unordered_set<const Object*> _taken;
     /// Released assets by origin. Code may hold them still, so they last until the game ends, or come back.
     std::multimap<std::string, Entry> _released;
+    AsyncOperation _releasing;
     bool _reading = false;
     bool _unloaded = false;
 };

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/object/FunctionRef.h"
 #include "core/reflection/Value.h"
 
+#include <functional>
 #include <unordered_set>
 
 class SceneObject;
@@ -12,9 +12,10 @@ class SceneObject;
 class ReferenceWalk {
 public:
     /// `holds` is true for a reference that counts among the target's holders: a `Ref` or a `Value`.
-    using Visit = FunctionRef<void(Object& target, bool holds)>;
+    /// Kept for the life of the walk, so it may be a temporary.
+    using Visit = std::function<void(Object& target, bool holds)>;
 
-    explicit ReferenceWalk(Visit visit) : _visit(visit) {}
+    explicit ReferenceWalk(Visit visit) : _visit(std::move(visit)) {}
 
     /// The described fields of an object.
     void Walk(const Object& object);

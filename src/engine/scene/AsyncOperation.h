@@ -18,6 +18,8 @@ public:
     bool IsDone() const { return !_state || _state->done; }
     /// From 0 when it is asked for, through the share of its steps that are done, to 1 when it is over.
     float Progress() const { return IsDone() ? 1.0f : _state->progress; }
+    /// The same operation, or both done from the start.
+    bool operator==(const AsyncOperation&) const = default;
 
 private:
     std::shared_ptr<const OperationProgress> _state;

@@ -236,6 +236,10 @@ AsyncOperation World::Defer(OperationStep step) {
     return AsyncOperation(state);
 }
 
+AsyncOperation World::LastPending() const {
+    return _operations.empty() ? AsyncOperation() : AsyncOperation(_operations.back().state);
+}
+
 SceneObject& World::Adopt(std::unique_ptr<SceneObject> object, SceneObject* parent) {
     SceneObject& adopted = *object.release();
     // Under a parent that is being destroyed or is gone it would never be active, so it goes at once.

@@ -48,6 +48,8 @@ public:
     /// Null for the kept scene or one that is not loaded.
     std::unique_ptr<Scene> Unload(Scene& scene);
     AsyncOperation Defer(OperationStep step);
+    /// The operation asked for last, if it is not over yet.
+    AsyncOperation LastPending() const;
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return _scenes; }
     Scene& ActiveScene() const { return _activeScene ? *_activeScene : KeptScene(); }
     void SetActiveScene(Scene& scene) { _activeScene = scene; }

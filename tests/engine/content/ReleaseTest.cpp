@@ -148,6 +148,28 @@ TEST_F(ReleaseTest, ARefToAnyPartOfATemplateKeepsItButOneFromInsideDoesNot) {
     EXPECT_FALSE(IsLoaded("Kit/Pair"));
 }
 
+// Each request would walk all content, and two windows ask at once on every change of level.
+TEST_F(ReleaseTest, RequestsInARowShareOneReleaseButOneAfterAnUnloadLooksAgain) {
+    SceneManager::Load("Empty", SceneManager::LoadMode::Single);
+    SceneManager::Load("Level", SceneManager::LoadMode::Additive);
+    const AsyncOperation first = Content::ReleaseUnused();
+    EXPECT_EQ(Content::ReleaseUnused(), first);
+
+    const AsyncOperation unloading = SceneManager::UnloadAsync(SceneManager::Find("Level"));
+    const AsyncOperation afterUnload = Content::ReleaseUnused();
+    EXPECT_NE(afterUnload, first);
+    EXPECT_EQ(Content::ReleaseUnused(), afterUnload);
+    Follow(afterUnload);
+    EXPECT_TRUE(first.IsDone());
+    EXPECT_TRUE(unloading.IsDone());
+    EXPECT_FALSE(IsLoaded("Kit/A"));
+
+    // One that is over is not joined.
+    Content::Load<SceneObject>("Kit/Dropped");
+    Follow(Content::ReleaseUnused());
+    EXPECT_FALSE(IsLoaded("Kit/Dropped"));
+}
+
 TEST_F(ReleaseTest, LoadingUnloadingAndReleasingReportProgressAsTheyGo) {
     std::string level = "{";
     for (int i = 0; i < 200; ++i) {

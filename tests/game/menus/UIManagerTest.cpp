@@ -1,26 +1,41 @@
 #include "game/menus/UIManager.h"
 
+#include "core/text/Format.h"
+#include "engine/Screen.h"
+#include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
 #include "game/board/panels/ItemInfoPanel.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
+#include "game/foundation/scenes/SceneEnteringMenu.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
 #include "game/menus/rewards/DooberFlights.h"
+#include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/celebration/CelebrationCurrencyReward.h"
+#include "game/progression/events/TimedEventManager.h"
+#include "game/progression/events/TimedEventView.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
 #include "support/game/GameTest.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -129,6 +144,116 @@ wait until text "Three of a kind")");
         EXPECT_FALSE(RectTransform::Of(card).ScreenRect().Overlaps(RectTransform::Of(info).ScreenRect())) << size;
         Drive("tap item \"Wheat\"");
     }
+}
+
+TEST_F(UIManagerTest, TheSelectedItemsPanelMovesUpRatherThanCoverAnItemLowOnTheScreen) {
+    Drive(R"(size 1280x720
+wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+wait until text "Three of a kind"
+tap item "Wheat"
+wait 0.5)");
+    SceneObject& info = Windows().ActiveGameOverlayHudMenu()->itemInfoPanel->Owner();
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    const Rect resting = RectTransform::Of(info).ScreenRect();
+    const Vector3 wheat = GameLevel::Current()->World()->selectedItem->GetPosition();
+    const auto ground = [](Vector2 screenPoint) {
+        const Ray ray = Ref(Camera::Main())->ScreenPointToRay(screenPoint);
+        return ray.GetPoint(-ray.origin.y / ray.direction.y);
+    };
+    const auto select = [&](float screenY) {
+        GameLevel::Current()->World()->SetSelectedItem(nullptr);
+        Drive("wait 0.2");
+        const Vector3 centre = ground(Screen::Size() / 2.0f);
+        const Vector3 under = ground({Screen::Size().x / 2, screenY});
+        CameraManager::instance->MoveCameraToLocation(centre + (wheat - under), 0);
+        Drive("wait 0.2");
+        const Vector3 at = DooberFlights::OnScreen(wheat + Vector3(0, 0.3f, 0));
+        Drive(Format("tap screen {0} {1}\nwait 0.5", at.x, at.y));
+        return DooberFlights::OnScreen(wheat);
+    };
+
+    const Vector3 low = select(resting.y + resting.height / 2);
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    ASSERT_TRUE(resting.Contains(Vector2(low))) << "the wheat should lie where the panel would be ";
+    const Rect raised = RectTransform::Of(info).ScreenRect();
+    EXPECT_GT(raised.y, low.y + 100);
+    EXPECT_LE(raised.YMax(), Screen::Size().y - 190) << "the panel stays clear of the HUD's top rows";
+
+    select(Screen::Size().y / 2 + 40);
+    EXPECT_EQ(RectTransform::Of(info).ScreenRect().y, resting.y) << "selected high, it goes back down";
+}
+
+TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
+    Windows().ShowLevelUpMenu();
+    Drive("wait until text \"+5 Energy\"\nwait 0.1");
+    const auto cards = Windows().GetComponentsInChildren<CelebrationCurrencyReward>();
+    const auto labels = Windows().GetComponentsInChildren<ScrollingLabelPanel>();
+    ASSERT_FALSE(cards.empty());
+    ASSERT_FALSE(labels.empty());
+    for (const ScrollingLabelPanel* label : labels) {
+        const Rect words = RectTransform::Of(label->Owner()).ScreenRect();
+        for (const CelebrationCurrencyReward* card : cards)
+            EXPECT_FALSE(RectTransform::Of(card->Owner()).ScreenRect().Overlaps(words)) << label->label->GetText();
+    }
+}
+
+TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) {
+    Drive(R"(size 720x1280
+wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+call StoredItemManager.AddItemID 331 3
+call StoredItemManager.AddItemID 332 2
+call StoredItemManager.AddItemID 111 2
+wait 1
+tap item "Old Boat"
+wait 2
+restart
+skip 20
+wait 1
+tap item "Old Boat"
+wait until window ExpeditionMenu
+wait 1.5
+tap "Done"
+tap "Travel"
+tap "Shell Cove"
+wait until widget "Skip"
+wait 0.3)");
+    const std::vector<SceneEnteringMenu*> screens = SceneManager::FindAll<SceneEnteringMenu>();
+    ASSERT_EQ(screens.size(), 1u);
+    const Rect sign = RectTransform::Of(*screens[0]->loadingText->Owner().Parent()).ScreenRect();
+    std::vector<SceneObject*> inSight;
+    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>())
+        inSight.push_back(&part->Owner());
+    for (Button* button : SceneManager::FindAll<Button>())
+        inSight.push_back(&button->Owner());
+    for (SceneObject* part : inSight) {
+        const Rect box = RectTransform::Of(*part).ScreenRect();
+        if (box.width * box.height < Screen::Size().x * Screen::Size().y / 4 && !part->IsUnder(screens[0]->Owner())) {
+            EXPECT_FALSE(box.Overlaps(sign)) << part->Name();
+        }
+    }
+}
+
+TEST_F(UIManagerTest, OnAPhoneTheEventsPrizeRowShowsWholeColumnsAndClearlyMore) {
+    AppInterface::TimedEventManager->SetUnlocked(true);
+    Drive("size 720x1280\nwait until widget \"Events/Button\"\ntap \"Events/Button\"\nwait 1");
+    const std::vector<TimedEventView*> views = SceneManager::FindAll<TimedEventView>();
+    ASSERT_EQ(views.size(), 1u);
+    const Rect window = RectTransform::Of(views[0]->scrollRect->Owner()).ScreenRect();
+    int cut = 0;
+    for (SceneObject* column : views[0]->tierParent->Children()) {
+        const Rect box = RectTransform::Of(*column).ScreenRect();
+        const float shown =
+            std::clamp((std::min(box.XMax(), window.XMax()) - std::max(box.x, window.x)) / box.width, 0.0f, 1.0f);
+        if (shown > 0 && shown < 1) {
+            ++cut;
+            EXPECT_LT(shown, 0.5f) << "a column that is nearly all in view looks clipped, not scrolled";
+        }
+    }
+    EXPECT_EQ(cut, 1) << "the row has more than fits";
 }
 
 TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {

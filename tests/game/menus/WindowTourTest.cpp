@@ -204,6 +204,7 @@ const std::vector<WindowTour::Stop>& HomeStops() {
              t.Tap("Discard");
          }},
         {"OrderListWindow", [](T&) { Windows().ShowOrderListWindow(); }},
+        {"NoticeBoardWindow", [](T& t) { t.TapItem("Notice Board"); }},
         {"ApplianceWindow", [](T& t) { t.TapItem("Oven"); }},
         {"BoundApplianceWindow", [](T& t) { t.TapItem("Soup Pot"); }},
         {"ExpediteWindow",

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/board/camera/CameraManager.h"
+#include "game/foundation/scenes/SceneManifest.h"
+#include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/QuestFixture.h"
 #include "game/progression/tutorial/DragHand.h"
@@ -124,4 +126,29 @@ TEST_F(TutorialTest, TheDragHandSlidesToATwinInAPausedGameAndStartsOver) {
     EXPECT_LT(glm::distance(hand->Owner().Position(), twin->GetPosition()), 0.2f);
     player.RunSeconds(0.15f);
     EXPECT_LT(glm::distance(hand->Owner().Position(), hand->Attached()->GetPosition()), 0.3f);
+}
+
+TEST_F(TutorialTest, ATipStepsAsideWhileThePlayerTravelsAndComesBackAfter) {
+    StartStep(
+        R"("toSpawnPrefab": "Tutorial/Tip", "dimBackground": false, "overrideText": ["Hello"], "overrideImages": ["🍓"])");
+    player.RunSeconds(1);
+    const Ref<TutorialPanelScript> panel = SceneManager::FindFirst<TutorialPanelScript>();
+    ASSERT_TRUE(panel);
+    SceneObject& card = *panel->Owner().Find("Card");
+    EXPECT_TRUE(card.IsActiveSelf());
+
+    constexpr int Cove = 1;
+    SceneManifestEntry* cove = SceneManifest::Instance()->Find(Cove);
+    SceneTransitionManager& scenes = *AppInterface::SceneTransitionManager;
+    scenes.GoToGameLevel(cove, /*transition=*/true);
+    bool seenWhileTravelling = false;
+    ASSERT_TRUE(player.RunUntil(
+        [&] {
+            seenWhileTravelling |= scenes.IsTransitioning() && card.IsActiveSelf();
+            return scenes.CurrentScene() == cove && !scenes.IsTransitioning() && Player::IsOnBoard();
+        },
+        20));
+    EXPECT_FALSE(seenWhileTravelling);
+    player.RunSeconds(0.5f);
+    EXPECT_TRUE(panel && card.IsActiveSelf());
 }

@@ -1,6 +1,9 @@
 #include "game/board/panels/ItemInfoPanel.h"
 
+#include <algorithm>
+
 #include "core/reflection/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
@@ -11,6 +14,7 @@
 #include "game/kitchen/characters/Tarnia.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/rewards/DooberFlights.h"
 #include "game/progression/compendium/CompendiumMenu.h"
 
 DESCRIBE(ItemInfoPanel)
@@ -22,6 +26,11 @@ DESCRIBE(ItemInfoPanel)
     .Method("OnClickRemoveButton", &ItemInfoPanel::OnClickRemoveButton);
 
 namespace {
+
+/// How far above its base an item's model reaches on the screen.
+constexpr float ItemReach = 110;
+/// From the top of the HUD to below its second row and the banners beside it.
+constexpr float BelowHudRows = 200;
 
 BaseItemScript* SelectedItem() {
     return GameLevel::Current() ? GameLevel::Current()->World()->selectedItem.Get() : nullptr;
@@ -54,6 +63,20 @@ void ItemInfoPanel::ShowOptions() {
     infoButton->Owner().SetActive(!isCharacter);
     if (removeButton)
         removeButton->Owner().SetActive(item->isSafeToDelete);
+    PlaceClearOf(DooberFlights::OnScreen(item->Owner().Position()));
+}
+
+void ItemInfoPanel::PlaceClearOf(const Vector3& itemOnScreen) {
+    RectTransform& rect = RectTransform::Of(Owner());
+    if (!_restingPosition)
+        _restingPosition = rect.AnchoredPosition();
+    rect.SetAnchoredPosition(*_restingPosition);
+    const RectTransform* parent = rect.ParentRect();
+    if (!parent || itemOnScreen.y > rect.ScreenRect().YMax() + ItemReach)
+        return;
+    // Low on the screen: the panel hangs from the top instead, measured from the bottom anchor that it keeps.
+    const float raised = parent->Height() - BelowHudRows - rect.Height();
+    rect.SetAnchoredPosition({_restingPosition->x, std::max(_restingPosition->y, raised)});
 }
 
 void ItemInfoPanel::OnClickInfoButton() {

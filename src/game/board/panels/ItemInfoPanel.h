@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/maths/Vectors.h"
 #include "engine/scene/Component.h"
+
+#include <optional>
 
 class Button;
 class Text;
@@ -16,4 +19,10 @@ public:
     Ref<Button> removeButton;
     Ref<Text> itemInfoName;
     Ref<Text> itemInfoDescription;
+
+private:
+    /// Where the template puts it, and where it goes when that would cover the item.
+    void PlaceClearOf(const Vector3& itemOnScreen);
+
+    std::optional<Vector2> _restingPosition;
 };

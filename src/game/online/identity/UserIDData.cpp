@@ -21,7 +21,10 @@ UserIDData Parse(const std::string& text) {
     const Json json = Json::parse(text);
     if (!json.is_object())
         throw InvalidDataException("It does not hold a JSON object.");
-    return {Member<std::string>(json, "LoginId"), LoginType(Member<int>(json, "LoginType")),
+    // A number that names no login type can never log in again, so it counts as none, as 0 does.
+    const int type = Member<int>(json, "LoginType");
+    const bool isKnown = type >= int(LoginType::None) && type <= int(LoginType::Facebook);
+    return {Member<std::string>(json, "LoginId"), isKnown ? LoginType(type) : LoginType::None,
             Member<std::string>(json, "UserID"), Member<std::string>(json, "Token")};
 }
 

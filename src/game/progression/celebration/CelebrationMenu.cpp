@@ -4,6 +4,7 @@
 #include "core/reflection/Describe.h"
 #include "core/text/Format.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -23,6 +24,8 @@ constexpr float FirstFadeAt = 0.4f;
 constexpr float BetweenFades = 0.33f;
 constexpr float BeforeFirstLaunch = 0.66f;
 constexpr float BetweenLaunches = 0.88f;
+/// Half the height of the rising "+5 Energy": it starts clear of the card, which already shows the amount.
+constexpr float LabelHalfHeight = 24;
 
 struct BouncePhase {
     float from;
@@ -108,6 +111,11 @@ float CelebrationMenu::FadeInPayouts() {
     return time;
 }
 
+Vector3 CelebrationMenu::LaunchPoint(CelebrationCurrencyReward& cell) {
+    const Rect card = RectTransform::Of(cell.Owner()).ScreenRect();
+    return {card.x + card.width / 2, card.YMax() + LabelHalfHeight, 0};
+}
+
 void CelebrationMenu::LaunchPayouts(float delay) {
     constexpr std::array Launchers{&UIManager::SpawnExpDoobers, &UIManager::SpawnEnergyDoobers,
                                    &UIManager::SpawnCoinDoobers, &UIManager::SpawnGemDoobers};
@@ -116,7 +124,7 @@ void CelebrationMenu::LaunchPayouts(float delay) {
         auto& [amount, cell] = _payouts[currency];
         if (!cell || amount == 0)
             continue;
-        (ui.*Launchers[currency])(cell->Owner().Position(), delay, std::exchange(amount, 0), true);
+        (ui.*Launchers[currency])(LaunchPoint(*cell), delay, std::exchange(amount, 0), true);
         delay += BetweenLaunches;
     }
 }

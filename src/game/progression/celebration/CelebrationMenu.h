@@ -54,6 +54,8 @@ private:
     void AddPayout(Currency currency, Sprite* icon, int amount);
     /// Returns the time from which the launches are counted.
     float FadeInPayouts();
+    /// Just above the card, so that the rising label does not cover it.
+    static Vector3 LaunchPoint(CelebrationCurrencyReward& cell);
     void LaunchPayouts(float delay);
     Routine BounceIcon();
 

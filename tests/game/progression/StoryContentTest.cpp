@@ -1,0 +1,124 @@
+#include "core/reflection/TypeInfo.h"
+#include "game/foundation/util/ObjectUniqueName.h"
+#include "game/progression/QuestFixture.h"
+#include "support/TestPaths.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <set>
+
+namespace fs = std::filesystem;
+using testing::IsEmpty;
+
+namespace {
+
+nlohmann::json ReadJson(const fs::path& file) {
+    std::ifstream in(file);
+    return nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+}
+
+std::string ReadText(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::vector<fs::path> JsonFiles(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".json")
+            files.push_back(entry.path());
+    }
+    return files;
+}
+
+/// Every object key in the tree, and the texts held by the fields that start quests.
+void Walk(const nlohmann::json& node, std::set<std::string>& keys, std::set<std::string>& startedQuests) {
+    static const std::set<std::string> starters = {"questsOnComplete", "levelUnlockedQuests", "questToAssign",
+                                                   "questPrefab"};
+    if (node.is_array()) {
+        for (const auto& element : node)
+            Walk(element, keys, startedQuests);
+        return;
+    }
+    if (!node.is_object())
+        return;
+    for (const auto& [key, value] : node.items()) {
+        keys.insert(key);
+        if (starters.contains(key)) {
+            for (const auto& quest : value.is_array() ? value : nlohmann::json::array({value})) {
+                if (quest.is_string())
+                    startedQuests.insert(quest.get<std::string>());
+            }
+        }
+        Walk(value, keys, startedQuests);
+    }
+}
+
+class StoryContentTest : public QuestFixture {
+protected:
+    void SetUp() override {
+        for (const fs::path& folder : {SourcePath("content"), SourcePath("tests/content")}) {
+            for (const fs::path& file : JsonFiles(folder))
+                Walk(ReadJson(file), keys, startedQuests);
+        }
+    }
+
+    std::set<std::string> keys;
+    std::set<std::string> startedQuests;
+};
+
+} // namespace
+
+TEST_F(StoryContentTest, EveryConditionIsPlacedSomewhere) {
+    const TypeInfo& condition = TypeInfo::Of(typeid(TutorialCondition));
+    std::vector<std::string> unplaced;
+    int conditions = 0;
+    for (const TypeInfo* type : TypeInfo::All()) {
+        // The test's own conditions, and the bases that content cannot place.
+        if (!type->Is(condition) || !type->operations.create || type->Name() == "Gate")
+            continue;
+        ++conditions;
+        if (!keys.contains(type->Name()))
+            unplaced.push_back(type->Name());
+    }
+    EXPECT_GE(conditions, 45);
+    EXPECT_THAT(unplaced, IsEmpty());
+}
+
+TEST_F(StoryContentTest, EveryQuestHasSomethingThatStartsIt) {
+    std::vector<std::string> orphans;
+    for (const fs::path& file : JsonFiles(SourcePath("content/Quests"))) {
+        const std::string name = "Quests/" + file.stem().string();
+        if (!startedQuests.contains(name))
+            orphans.push_back(name);
+    }
+    EXPECT_THAT(orphans, IsEmpty());
+    for (const std::string& started : startedQuests)
+        EXPECT_TRUE(fs::exists(SourcePath("content/" + started + ".json"))) << started;
+}
+
+TEST_F(StoryContentTest, TheOddmentsPassWhatAlwaysHoldsAndWaitOnAFreshGame) {
+    AddContent("Quests/Oddments", ReadText(SourcePath("tests/content/Quests/Oddments.json")));
+    player.Start();
+    const Quest& quest = StartQuest("Oddments");
+    player.RunSeconds(1);
+    // A fresh game dropped no save of another version.
+    constexpr int Reset = 5;
+    EXPECT_EQ(quest.CurrentStep(), Reset);
+    EXPECT_EQ(quest.CompletedConditions(), Reset - 1);
+
+    player.Restart();
+    player.RunSeconds(1);
+    EXPECT_EQ(Running("Oddments").CurrentStep(), Reset);
+}
+
+TEST_F(StoryContentTest, ACloudClearedBeforeItsQuestStillCounts) {
+    player.Start();
+    Drive("tap 12 7\n wait 3");
+    ASSERT_EQ(ObjectUniqueName::GetObject("MistyGlade"), nullptr);
+
+    const Quest& quest = StartQuest("IntoTheMist");
+    player.RunSeconds(1);
+    EXPECT_TRUE(quest.IsCompleted());
+}
