@@ -8,6 +8,8 @@
 #include "engine/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/events/HitTest.h"
+#include "engine/ui/events/PointerHandlers.h"
 #include "engine/ui/gui/GuiLayer.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
@@ -30,6 +32,14 @@ constexpr int ControlsTried = 16;
 
 bool IsLeftOut(const std::string& words) {
     return std::ranges::any_of(LeftOut, [&](std::string_view entry) { return Strings::Contains(words, entry); });
+}
+
+/// Whether a tap there would press an entry that is left out.
+bool PressesLeftOut(Vector2 point) {
+    if (const GuiItem* item = GuiLayer::Current().ItemAt(point))
+        return item->isButton && IsLeftOut(item->text);
+    const SceneObject* control = HitTest::Receiver<IPointerClickHandler>(HitTest::TopmostAt(point));
+    return control && IsLeftOut(UiProbe::WordsIn(*control));
 }
 
 class Monkey {
@@ -114,14 +124,20 @@ private:
         return std::nullopt;
     }
 
+    /// Anywhere but on an entry that is left out.
+    void Tap(Vector2 point) {
+        if (!PressesLeftOut(point))
+            _player.TapAt(point);
+    }
+
     void TapControl() {
         const std::optional<Vector2> point = AimAtAControl();
-        _player.TapAt(point ? *point : AnyPoint());
+        Tap(point ? *point : AnyPoint());
     }
 
     void TapItem() {
         const std::vector<BaseItemScript*> items = Items();
-        _player.TapAt(items.empty() ? AnyPoint() : PointOf(*items[Below(items.size())]));
+        Tap(items.empty() ? AnyPoint() : PointOf(*items[Below(items.size())]));
     }
 
     // Mostly onto a twin, or merges would be rare.
@@ -135,7 +151,7 @@ private:
         _player.Drag(PointOf(dragged), PointOf(*items[Below(items.size())]));
     }
 
-    void TapAnywhere() { _player.TapAt(AnyPoint()); }
+    void TapAnywhere() { Tap(AnyPoint()); }
 
     void DragAnywhere() {
         const Vector2 from = AnyPoint();
