@@ -124,10 +124,15 @@ private:
         return std::nullopt;
     }
 
-    /// Anywhere but on an entry that is left out.
+    /// Anywhere but on an entry that is left out. A drag that begins and ends on one entry presses it too.
     void Tap(Vector2 point) {
         if (!PressesLeftOut(point))
             _player.TapAt(point);
+    }
+
+    void Drag(Vector2 from, Vector2 to) {
+        if (!PressesLeftOut(from) && !PressesLeftOut(to))
+            _player.Drag(from, to);
     }
 
     void TapControl() {
@@ -148,14 +153,14 @@ private:
         const BaseItemScript& dragged = *items[Below(items.size())];
         if (Below(4) != 0)
             std::erase_if(items, [&](const BaseItemScript* item) { return item->uniqueId != dragged.uniqueId; });
-        _player.Drag(PointOf(dragged), PointOf(*items[Below(items.size())]));
+        Drag(PointOf(dragged), PointOf(*items[Below(items.size())]));
     }
 
     void TapAnywhere() { Tap(AnyPoint()); }
 
     void DragAnywhere() {
         const Vector2 from = AnyPoint();
-        _player.Drag(from, AnyPoint());
+        Drag(from, AnyPoint());
     }
 
     void Zoom() { _player.Send(WheelEvent{{0, Below(5) - 2}}); }
