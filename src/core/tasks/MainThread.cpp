@@ -12,6 +12,7 @@ std::mutex mutex;
 std::deque<std::function<void()>> calls;
 std::map<uint64_t, std::coroutine_handle<>> parked;
 uint64_t lastTicket = 0;
+thread_local MainThread::Resumer threadResumer;
 
 std::function<void()> TakeCall() {
     const std::lock_guard lock(mutex);
@@ -56,7 +57,13 @@ std::function<void()> MainThread::Park(std::coroutine_handle<> coroutine) {
     const std::lock_guard lock(mutex);
     const uint64_t ticket = ++lastTicket;
     parked.emplace(ticket, coroutine);
+    if (threadResumer)
+        return [ticket, resumer = threadResumer] { resumer([ticket] { Resume(ticket); }); };
     return [ticket] { Post([ticket] { Resume(ticket); }); };
+}
+
+MainThread::Resumer MainThread::SetThreadResumer(Resumer resumer) {
+    return std::exchange(threadResumer, std::move(resumer));
 }
 
 void MainThread::AbandonAll() {

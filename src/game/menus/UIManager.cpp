@@ -126,8 +126,11 @@ void UIManager::EnableUI() {
     _hud->canvas = RequireComponent<Canvas>();
 
     AppInterface::SceneTransitionManager->ChangedLevel.Subscribe(this, &UIManager::ClearUnusedResourceCache);
-    if (!AppInterface::Config->IsProduction() && debugMenuPrefab)
-        Instantiate(debugMenuPrefab, Owner());
+    if (AppInterface::Config->IsProduction() || !debugMenuPrefab)
+        return;
+    // Beneath the windows, so that an open cheat bar never covers their titles and tabs.
+    SceneObject* cheats = Instantiate(debugMenuPrefab, Owner());
+    cheats->SetSiblingIndex(menuStack->SiblingIndex());
 }
 
 void UIManager::OnLowMemory() {

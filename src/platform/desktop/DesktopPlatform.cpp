@@ -10,7 +10,9 @@
 #include "platform/desktop/SystemClock.h"
 
 #include <algorithm>
+#include <pwd.h>
 #include <random>
+#include <unistd.h>
 
 namespace {
 
@@ -19,6 +21,17 @@ public:
     std::optional<std::string> Get(const std::string& name) const override {
         const char* value = std::getenv(name.c_str());
         return value ? std::optional<std::string>(value) : std::nullopt;
+    }
+
+    std::string AccountHomeFolder() const override {
+        constexpr size_t FallbackBufferSize = 16384;
+        const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+        std::vector<char> buffer(suggested > 0 ? size_t(suggested) : FallbackBufferSize);
+        passwd entry{};
+        passwd* found = nullptr;
+        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+            return "";
+        return found->pw_dir;
     }
 };
 

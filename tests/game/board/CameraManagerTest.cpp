@@ -5,6 +5,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "game/board/BoardTest.h"
+#include "game/board/camera/StartingCameraLocation.h"
 #include "game/board/level/MergeBonusManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/menus/UIManager.h"
@@ -126,6 +127,18 @@ TEST_F(BoardCamera, ZoomStopsAtItsLimitsAndIsRemembered) {
     EXPECT_NEAR(Eye().y, Manager().maxZoomY, 0.01f);
 }
 
+TEST_F(BoardCamera, AViewThatNeverMeetsTheGroundIsNotTakenForAZoom) {
+    const auto& start = *Level().GetComponentInChildren<StartingCameraLocation>();
+    SceneObject& eye = Manager().movableCamera->Owner();
+    const Vector3 angles = eye.EulerAngles();
+    const float remembered = start.SharedState()->currentZoomLevel;
+    for (const float pitch : {0.0f, -30.0f}) {
+        eye.SetEulerAngles({pitch, angles.y, angles.z});
+        player.RunFrames(2);
+        EXPECT_EQ(start.SharedState()->currentZoomLevel, remembered) << "pitch " << pitch;
+    }
+}
+
 TEST_F(BoardCamera, AFingerThatComesBackDoesNotMakeTheZoomLeap) {
     const Vector2 middle = Screen::Size() / 2.0f;
     const float start = Eye().y;
@@ -152,4 +165,34 @@ TEST_F(BoardCamera, AGlideLocksTheViewAndOnlyTheLastOneFinishes) {
     EXPECT_EQ(finished, "second");
     EXPECT_FALSE(Manager().IsLocked());
     EXPECT_LT(glm::distance(ViewCenter(), Vector3(7, 0, 2)), 0.2f);
+}
+
+TEST_F(BoardCamera, AShakeJittersWithinItsAmountAndPutsTheViewBack) {
+    const Vector3 eye = Eye();
+    Drive("call CameraManager.ShakeCamera 0.5 0.5");
+    float farthest = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        player.RunFrames();
+        farthest = std::max(farthest, glm::distance(Eye(), eye));
+    }
+    EXPECT_GT(farthest, 0);
+    EXPECT_LE(farthest, 0.5f);
+
+    player.RunSeconds(0.3f);
+    EXPECT_EQ(Eye(), eye);
+}
+
+TEST_F(BoardCamera, AJumpLooksAtItsPointFromTheDistanceAskedOrFromWhereItWas) {
+    const auto distanceTo = [](Vector3 point) { return glm::distance(Eye(), point); };
+    const float before = distanceTo(ViewCenter());
+
+    Manager().MoveCameraToLocation({2, 0, 3}, 0, CameraManager::KeepZoom, false);
+    EXPECT_NEAR(distanceTo({2, 0, 3}), before, 0.001f);
+    EXPECT_LT(glm::distance(ViewCenter(), Vector3(2, 0, 3)), 0.001f);
+    EXPECT_TRUE(Manager().IsLocked());
+
+    Manager().MoveCameraToLocation({5, 0, 1}, 0, 10);
+    EXPECT_NEAR(distanceTo({5, 0, 1}), 10, 0.001f);
+    EXPECT_LT(glm::distance(ViewCenter(), Vector3(5, 0, 1)), 0.001f);
+    EXPECT_FALSE(Manager().IsLocked());
 }

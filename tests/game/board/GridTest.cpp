@@ -147,3 +147,90 @@ TEST_F(Grid, LeavingALevelDoesNotDiscoverWhatIsUnderItsClouds) {
     Level().TearDown();
     EXPECT_FALSE(hidden.IsDiscovered());
 }
+
+TEST_F(Grid, ABlockerSnapsItsRectangleToTheCellsAndTurnsWithItsObject) {
+    struct Case {
+        Vector3 position;
+        float yaw;
+        Cell size;
+        RectInt blocked;
+    };
+    const Case cases[] = {
+        {{10.2f, 0, 5.7f}, 0, {3, 3}, {9, 5, 3, 3}}, {{10.2f, 0, 5.7f}, 0, {2, 2}, {10, 5, 2, 2}},
+        {{10, 0, 0}, 0, {2, 1}, {9, 0, 2, 1}},       {{11, 0, 0}, 0, {2, 1}, {11, 0, 2, 1}},
+        {{10, 0, 5}, 90, {3, 1}, {10, 4, 1, 3}},     {{10, 0, 5}, 180, {3, 1}, {9, 5, 3, 1}},
+    };
+    Start();
+    for (const Case& test : cases) {
+        SceneObject& object = SceneObject::Create("Blocker");
+        object.SetPosition(test.position);
+        object.SetEulerAngles({0, test.yaw, 0});
+        auto& blocker = object.AddComponent<AreaBlocker>();
+        blocker.blockingSize = test.size;
+        EXPECT_EQ(blocker.BlockedArea(), test.blocked) << test.position.x << " turned " << test.yaw;
+    }
+}
+
+TEST_F(Grid, LandOpensOnlyWhenEveryBlockerOverItHasStopped) {
+    Start(R"("/Small": { "position": [3, 0, 3], "AreaBlocker": {} },
+             "/Large": { "position": [3, 0, 3], "AreaBlocker": { "blockingSize": [3, 3], "hideItems": false } },
+             "/DefaultItems/Middle": { "extends": "ItemPrefabs/Poultry/Egg", "position": [3, 0, 3] })");
+    auto& small = *Level().Owner().Find("Small")->GetComponent<AreaBlocker>();
+    auto& large = *Level().Owner().Find("Large")->GetComponent<AreaBlocker>();
+    const BaseItemRendererScript& egg = *Ground().GetItemInPosition({3, 3})->Renderer();
+    std::vector<std::string> stopped;
+    AreaBlocker::StaticStoppedBlocking.Subscribe(
+        &Level(), [&](AreaBlocker& blocker) { stopped.push_back(blocker.Owner().Name()); });
+    EXPECT_FALSE(egg.RenderQuadsContainer->IsActiveSelf());
+
+    large.StartBlocking();
+    small.StopBlocking();
+    player.RunFrames();
+    EXPECT_FALSE(Ground().IsPositionInteractable({3, 3}));
+    EXPECT_TRUE(egg.RenderQuadsContainer->IsActiveSelf());
+    EXPECT_TRUE(egg.GreyedOut()) << "Land that is only shaded greys what stands on it.";
+
+    small.StopBlocking();
+    large.StopBlocking();
+    player.RunFrames();
+    EXPECT_TRUE(Ground().IsPositionInteractable({3, 3}));
+    EXPECT_TRUE(Ground().IsPositionInteractable({2, 2}));
+    EXPECT_FALSE(egg.GreyedOut());
+    EXPECT_EQ(stopped, (std::vector<std::string>{"Small", "Large"}));
+}
+
+TEST_F(Grid, AnAreaLaysItsFloorAndOnceOpenShowsOnlyItsCheckerboard) {
+    AddContent("Test/Tile", "{}");
+    AddContent("Test/Square", "{}");
+    const auto area = [](const std::string& position, const std::string& members) {
+        return R"({ "position": )" + position + R"(, "UnlockArea": { "areaSize": [2, 2], "containedSquares": [], )" +
+               members +
+               R"("floorTileObject": "Test/Tile", "groundGridParent": "@./Floor", "gridSquareTemplate": "Test/Square",
+                   "gridObject": "@./Checks", "wallsParent": "@./Walls" },
+               "/Floor": {}, "/Checks": { "active": false }, "/Walls": {} })";
+    };
+    Start(R"("/Board": { "GroundManager": { "nodeBounds": [-2, -2, 14, 14] } }, "/Land/Island/Meadow": )" +
+          area("[-1, 0, -1]", R"("autoUnlock": true, )") + R"(, "/Land/Island/Road": )" +
+          area("[9, 0, 9]", R"("groundTypes": "Road", )"));
+    const auto areaAt = [&](const std::string& name) {
+        return Level().Owner().Find("Land/Island/" + name)->GetComponent<UnlockArea>();
+    };
+    const auto cellsUnder = [](const SceneObject& parent) {
+        Cells cells;
+        for (const SceneObject* child : parent.ChildrenView())
+            cells.push_back(GridUtil::ToGridPoint(child->Position()));
+        return cells;
+    };
+
+    const UnlockArea& meadow = *areaAt("Meadow");
+    EXPECT_EQ(meadow.state, AreaState::CLEARED);
+    EXPECT_EQ(cellsUnder(*meadow.groundGridParent), (Cells{{-1, -1}, {0, -1}, {-1, 0}, {0, 0}}));
+    EXPECT_EQ(cellsUnder(*meadow.gridObject), (Cells{{0, -1}, {-1, 0}}));
+    EXPECT_FALSE(meadow.groundGridParent->IsActiveSelf());
+    EXPECT_FALSE(meadow.wallsParent->IsActiveSelf());
+    EXPECT_TRUE(meadow.gridObject->IsActiveSelf());
+
+    const UnlockArea& road = *areaAt("Road");
+    EXPECT_EQ(road.groundGridParent->ChildCount() + road.gridObject->ChildCount(), 0);
+    EXPECT_TRUE(Ground().IsAreaValid({10, 10}));
+}

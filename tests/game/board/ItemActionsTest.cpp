@@ -55,3 +55,27 @@ TEST_F(ItemActionsTest, OnlyLandThatCanBeClearedNowFlashes) {
     flash.Deactivate();
     EXPECT_FALSE(pulses("Glade"));
 }
+
+TEST_F(ItemActionsTest, CloudLayersArePlacedOnceByHowMuchLandIsInShade) {
+    struct Case {
+        int shades;
+        std::optional<float> x;
+    };
+    const Case cases[] = {{0, std::nullopt}, {1871, 6}, {1872, 4}, {1873, 0}, {1900, 2}, {1901, 0}};
+    for (const Case& test : cases) {
+        SceneObject& root =
+            Spawn(R"({ "CloudMonitor": { "zClouds": "@Z", "xClouds": "@X", "shadowContainer": "@Shades" },
+            "/Z": { "position": [0, 0, -9] }, "/X": { "position": [-9, 0, 0] }, "/Shades": {} })");
+        for (int shade = 0; shade < test.shades; ++shade)
+            SceneObject::Create("Shade", root.Find("Shades"));
+        player.RunFrames(2);
+        if (test.shades > 0)
+            SceneObject::Create("Late", root.Find("Shades"));
+        player.RunFrames(2);
+
+        const float x = test.x.value_or(-9);
+        EXPECT_EQ(root.Find("X")->Position(), Vector3(x, 0, 0)) << test.shades << " in shade";
+        EXPECT_EQ(root.Find("Z")->Position(), Vector3(0, 0, x)) << test.shades << " in shade";
+        Destroy(root);
+    }
+}

@@ -34,7 +34,9 @@ TEST_F(AnalyticsTest, AnInstallIsAnnouncedOnceAndEverySessionEachTime) {
     ASSERT_THAT(Collected("session_data"), SizeIs(2));
     EXPECT_EQ(Collected("session_data")[1]["session_id"], 2);
     EXPECT_THAT(Events("currency_balance"), SizeIs(2));
-    EXPECT_THAT(Events("CrashReportTempUser"), SizeIs(1));
+    ASSERT_THAT(Events("CrashReportTempUser"), SizeIs(1));
+    EXPECT_THAT(Events("CrashReportTempUser")[0]["FirstLaunchTempUserHash"].get<std::string>(),
+                testing::MatchesRegex("[0-9a-f]{40}"));
 }
 
 TEST_F(AnalyticsTest, ACustomRecordIsPostedAsAForm) {
@@ -118,6 +120,20 @@ TEST_F(AnalyticsTest, TheSecondClientPostsEachRecordOnce) {
     client.LogCustomEvent("lost");
     player.RunSeconds(0.2f);
     EXPECT_THAT(Events("lost"), SizeIs(0));
+}
+
+TEST_F(AnalyticsTest, TheSecondClientLogsAFailedCountryLookupAndAnnouncesNoMore) {
+    StartQuietly();
+    const size_t announced = Collected("new_user_data").size();
+    AppInterface::SessionManager->SetHasLoggedUser(false);
+    Outside().server.Script(StandInServer::CountryLookupPath, Faults::Answer({200, {}, R"({"country":"US"})"}));
+    ExpectError("Could not query country.");
+    Spawn<AnalyticsEventServiceNew>(R"({"AnalyticsEventServiceNew": {}})").LogCustomEvent("after");
+    player.RunSeconds(0.2f);
+
+    EXPECT_TRUE(AppInterface::SessionManager->HasLoggedUser());
+    EXPECT_THAT(Collected("new_user_data"), SizeIs(announced));
+    EXPECT_THAT(Events("after"), SizeIs(1));
 }
 
 TEST(CustomEvents, QuestIdsHashAlternateCodeUnits) {

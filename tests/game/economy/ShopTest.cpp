@@ -222,8 +222,14 @@ TEST_F(ShopTest, ASpecialOfferClosesItselfWhenItExpires) {
 
 TEST_F(ShopTest, TheOldShopChargesOnlyForWhatItDelivers) {
     const auto freeCells = [] { return GameLevel::Current()->Ground()->GetNumFreeSpaces(); };
+    const auto fillBoardLeaving = [&](int cells) {
+        for (int left = freeCells(); left > cells; --left)
+            GameLevel::Current()->World()->AddItem(Wheat().uniqueId);
+    };
     const int cells = freeCells();
     const int price = Wheat().goldCost;
+    BaseItemScript& pumpkin = Content::Load<BaseItemScript>("ItemPrefabs/Garden/PrizePumpkin");
+    pumpkin.goldCost = price;
     Drive("call OpenOldShop.Activate");
 
     ExpectError("ShowNotEnoughMoneyWindow");
@@ -236,11 +242,27 @@ TEST_F(ShopTest, TheOldShopChargesOnlyForWhatItDelivers) {
     player.Tap("Wheat/Buy");
     EXPECT_EQ(Wallet().GoldAmount(), 0);
     EXPECT_EQ(freeCells(), cells - 1);
+    player.RunSeconds(0.5f);
+    const std::string wheat = std::to_string(Wheat().uniqueId);
+    EXPECT_EQ(LastEvent("currency_spent"), R"({"source":"ShopItemUIOld","item_id":)" + wheat +
+                                               R"(,"item_desc":"Wheat","currency":"gold","amount":)" +
+                                               std::to_string(price) + R"(,"index":-1})");
+    EXPECT_EQ(LastEvent("item_gained"), R"({"source":"ShopItemUIOld","from_item_id":-1,"from_item_desc":"",)"
+                                        R"("gained_item_id":)" +
+                                            wheat + R"(,"gained_item_desc":"Wheat","amount":1,"index":-1})");
 
-    for (int left = freeCells(); left > 0; --left)
-        GameLevel::Current()->World()->AddItem(Wheat().uniqueId);
+    // A free cell that the item does not fit into is no room either.
+    const size_t spent = Events("currency_spent").size();
+    fillBoardLeaving(1);
     Wallet().SetGoldAmount(price);
+    player.Tap("PrizePumpkin/Buy");
+    EXPECT_EQ(Wallet().GoldAmount(), price);
+    EXPECT_EQ(freeCells(), 1);
+    EXPECT_TRUE(UiProbe::ShowsText("Not enough space!"));
+
+    fillBoardLeaving(0);
     player.Tap("Wheat/Buy");
     EXPECT_EQ(Wallet().GoldAmount(), price);
-    EXPECT_TRUE(UiProbe::ShowsText("Not enough space!"));
+    player.RunSeconds(0.5f);
+    EXPECT_EQ(Events("currency_spent").size(), spent);
 }

@@ -1,3 +1,4 @@
+#include "engine/animation/TimelinePlayer.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiProbe.h"
@@ -11,8 +12,10 @@
 #include "game/foundation/scenes/SceneEnteringMenu.h"
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
+#include "game/foundation/startup/StartupSteps.h"
 #include "game/foundation/steps/ExecutionStepQueue.h"
 #include "game/foundation/steps/LifeCycleManager.h"
+#include "game/foundation/steps/StepGraph.h"
 #include "game/foundation/steps/StepRunners.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "support/game/GameTest.h"
@@ -43,7 +46,8 @@ protected:
     void TravelTo(int levelID) {
         Transitions().GoToGameLevel(SceneManifest::Instance()->Find(levelID), true);
         EXPECT_TRUE(ShowsLoadingScreen());
-        EXPECT_TRUE(player.RunUntil([] { return !ShowsLoadingScreen(); }, 20));
+        // A level with an intro closes the loading screen a frame before it is entered.
+        EXPECT_TRUE(player.RunUntil([] { return !ShowsLoadingScreen() && !Transitions().IsTransitioning(); }, 20));
     }
 
     static void CookFor(double seconds) {
@@ -74,6 +78,18 @@ TEST_F(FoundationGameTest, ARestartReturnsToTheLevelLastEntered) {
     EXPECT_EQ(GameLevel::Current()->unlockId, CoveID);
     TravelTo(0);
     EXPECT_EQ(GameLevel::Current()->unlockId, 0);
+}
+
+TEST_F(FoundationGameTest, OnlyAnArrivalWithTheCutSceneIsGreetedByTheLevelsIntro) {
+    player.Start();
+    const auto introPlays = [] { return GameLevel::Current()->introCutscene->IsPlaying(); };
+    EXPECT_FALSE(introPlays());
+
+    TravelTo(CoveID);
+    TravelTo(0);
+    EXPECT_TRUE(introPlays());
+    player.Restart();
+    EXPECT_FALSE(introPlays());
 }
 
 TEST_F(FoundationGameTest, AFaultySceneDoesNotEndAllTravel) {
@@ -126,6 +142,31 @@ TEST_F(FoundationGameTest, FullStorageGivesOneAlertAndTheSaveIsRetried) {
     player.RunFrames();
     player.Start();
     EXPECT_GT(AppInterface::UniqueIDManager->GetUniqueID(), id);
+}
+
+TEST_F(FoundationGameTest, TheLoadingScreenClosesAfterEveryOtherStartUpStep) {
+    player.Start();
+    StepGraph::Steps steps;
+    for (const Ref<ExecutionStep>& step : LifeCycleManager::Instance()->StartupStepQueue->ExecutionSteps)
+        steps.push_back(step);
+    const StepGraph::DependencyDict dependencies = StepGraph::CreateDependencyDict(steps, false);
+
+    std::set<ExecutionStep*> before;
+    const auto close =
+        std::ranges::find_if(steps, [](ExecutionStep* step) { return dynamic_cast<CloseLoadingScreenStep*>(step); });
+    ASSERT_NE(close, steps.end());
+    std::vector<ExecutionStep*> toVisit{*close};
+    while (!toVisit.empty()) {
+        ExecutionStep* step = toVisit.back();
+        toVisit.pop_back();
+        for (ExecutionStep* dependency : dependencies.GetOr(step)) {
+            if (before.insert(dependency).second)
+                toVisit.push_back(dependency);
+        }
+    }
+    for (ExecutionStep* step : steps)
+        EXPECT_TRUE(step == *close || before.contains(step))
+            << step->StepName << " may run after the loading screen closes";
 }
 
 TEST_F(FoundationGameTest, ALongWaitAsksAboutNotificationsUntilThePlayerAnswers) {

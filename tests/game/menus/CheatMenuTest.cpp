@@ -56,6 +56,19 @@ TEST_F(CheatMenuTest, LoadingTheMainSaveReloadsItAsItIs) {
     EXPECT_FALSE(AppInterface::PersistenceManager->disableSaving);
 }
 
+TEST_F(CheatMenuTest, AnOpenCheatBarLiesBeneathTheWindows) {
+    Drive(R"(tap "DEV"
+expect widget "Gimme"
+tap "Pantry"
+wait 0.5
+expect widget "Ingredients"
+expect widget "Dishes"
+expect no widget "Gimme"
+back
+wait 0.5
+expect widget "Gimme")");
+}
+
 TEST_F(CheatMenuTest, TheAdPopupsOpenedWithoutAFlyerOrAnItemGrantNothingAndClose) {
     const int energy = AppInterface::EnergyManager->CurrentEnergy();
     const int gems = AppInterface::CurrencyManager->GemsAmount();

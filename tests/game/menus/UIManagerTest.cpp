@@ -1,18 +1,25 @@
 #include "game/menus/UIManager.h"
 
 #include "engine/content/Content.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/panels/ItemInfoPanel.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
+#include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/menus/overlays/InteractionCostUI.h"
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/tutorial/TutorialPanelScript.h"
 #include "support/game/GameTest.h"
 
 namespace {
@@ -87,6 +94,41 @@ TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
     settings->CloseMenu();
     EXPECT_FALSE(dark.IsActiveSelf());
     EXPECT_FALSE(blocker.blocksRaycasts);
+}
+
+TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
+    AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
+    EXPECT_FALSE(UiProbe::FindTapTarget("Soup is ready!").point);
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
+    EXPECT_TRUE(UiProbe::FindTapTarget("Soup is ready!").point);
+
+    // Five seconds from when it first showed, window or not.
+    Drive("wait 3.6");
+    EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
+}
+
+TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
+    Drive(R"(wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+wait until text "Three of a kind")");
+    SceneObject& card = *SceneManager::FindAll<TutorialPanelScript>().at(0)->Owner().Find("Card");
+    SceneObject& info = Windows().ActiveGameOverlayHudMenu()->itemInfoPanel->Owner();
+    for (const char* size : {"1280x720", "720x1280"}) {
+        Drive(std::string("size ") + size + "\nwait 0.5\ntap item \"Wheat\"\nwait 0.5");
+        ASSERT_TRUE(info.IsActiveInHierarchy()) << size;
+        EXPECT_FALSE(RectTransform::Of(card).ScreenRect().Overlaps(RectTransform::Of(info).ScreenRect())) << size;
+        Drive("tap item \"Wheat\"");
+    }
 }
 
 TEST_F(UIManagerTest, AnItemBadgeCountsThePantryAndTurnsCompleteWhenItFills) {

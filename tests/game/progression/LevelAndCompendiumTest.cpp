@@ -107,6 +107,8 @@ TEST_F(CompendiumTest, FinishingARibbonChainMovesThePlaceholderAndSpareRibbonsOn
     placeholder.itemLevelSkips = 9;
     EXPECT_EQ(placeholder.GetRealItem(), &Item("Ribbons/RedRibbon3"));
     Discover("Ribbons/RedRibbon3");
+    EXPECT_EQ(placeholder.GetRealItem(), &Item("Ribbons/SeaRibbon3"));
+    Discover("Ribbons/SeaRibbon3");
     EXPECT_EQ(placeholder.GetRealItem(), nullptr);
 }
 

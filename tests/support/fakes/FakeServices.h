@@ -43,8 +43,11 @@ public:
         const auto found = variables.find(name);
         return found == variables.end() ? std::nullopt : std::optional(found->second);
     }
+    std::string AccountHomeFolder() const override { return accountHome; }
 
     std::map<std::string, std::string> variables;
+    /// None, unless a test gives the account one.
+    std::string accountHome;
 };
 
 /// Holds what the device was handed, and shows nothing.

@@ -27,7 +27,8 @@ DESCRIBE_PRIVATE(CameraManager)
     .Field("_velocityDampeningTime", &CameraManager::_velocityDampeningTime)
     .Property("IsLocked", &CameraManager::IsLocked)
     .Method("SetCameraLocked", &CameraManager::SetCameraLocked)
-    .Method("SwapViewToCamera", &CameraManager::SwapViewToCamera);
+    .Method("SwapViewToCamera", &CameraManager::SwapViewToCamera)
+    .Method("ShakeCamera", &CameraManager::ShakeCamera);
 
 GameStatic<Ref<CameraManager>> CameraManager::instance;
 

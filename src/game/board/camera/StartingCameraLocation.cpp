@@ -11,10 +11,12 @@ DESCRIBE(StartingCameraLocation).Field("desiredDistance", &StartingCameraLocatio
 namespace {
 
 constexpr float SmallestSavedChange = 1;
+/// A camera that looks level meets the ground far beyond any board, and one that looks up meets it behind itself.
+/// Neither is a zoom worth starting from.
+constexpr float FarthestGroundPoint = 1000;
 
-/// A level or upward view never meets the ground.
 bool IsDistance(float distance) {
-    return std::isfinite(distance) && distance > 0;
+    return distance > 0 && distance < FarthestGroundPoint;
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "game/foundation/notifications/NotificationManager.h"
 
 #include "core/reflection/Describe.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationWindow.h"
+#include "game/menus/UIManager.h"
 
 DESCRIBE_SAVED(NotificationManagerState)
     .Field("nextNotificationID", &NotificationManagerState::nextNotificationID)
@@ -37,6 +40,7 @@ void NotificationManager::CancelNotification(int id) {
 }
 
 void NotificationManager::OnUpdate() {
+    KeepBannersBehindWindows();
     if (!HasState())
         return;
     // By index, since a listener may change the queue.
@@ -48,6 +52,15 @@ void NotificationManager::OnUpdate() {
         notification->hasShownPopup = true;
         NotifyStateChanged();
     }
+}
+
+void NotificationManager::KeepBannersBehindWindows() {
+    CanvasGroup* group = notificationParent->GetComponent<CanvasGroup>();
+    if (!group)
+        group = &notificationParent->AddComponent<CanvasGroup>();
+    const bool windowOpen = AppInterface::UIManager && AppInterface::UIManager->AnyNonOverlayWindowOpen();
+    group->alpha = windowOpen ? 0 : 1;
+    group->interactable = group->blocksRaycasts = !windowOpen;
 }
 
 void NotificationManager::ShowBanner(const std::shared_ptr<QueuedNotification>& notification) {

@@ -32,6 +32,8 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Banners lie over the HUD but never over an open window: they keep their time there, unseen and untouchable.
+    void KeepBannersBehindWindows();
     void ShowBanner(const std::shared_ptr<QueuedNotification>& notification);
 
     OrderedMap<int, Ref<NotificationWindow>> _activeNotifications;

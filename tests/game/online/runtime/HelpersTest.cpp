@@ -1,11 +1,14 @@
 #include "game/online/runtime/BackendTest.h"
 
 #include "game/online/runtime/auth/VarkaCredentials.h"
+#include "game/online/runtime/util/AsyncHelpers.h"
 #include "game/online/runtime/util/BackgroundDispatcher.h"
 #include "game/online/runtime/util/Hashing.h"
 #include "game/online/runtime/util/LruCache.h"
 #include "game/online/runtime/util/VarkaHttpClient.h"
 #include "game/online/runtime/util/VarkaPublicIpAddressRanges.h"
+
+#include <thread>
 
 using namespace Varka;
 using testing::ElementsAre;
@@ -153,6 +156,36 @@ TEST(BackgroundDispatcherTest, DisposingAWaitingWorkerEndsItCleanly) {
     }
 }
 
+Task<int> DoubleOnAWorker(int value, std::shared_ptr<std::thread::id> resumedOn) {
+    const int doubled = co_await Workers::Run([value](const CancellationToken&) { return value * 2; });
+    *resumedOn = std::this_thread::get_id();
+    co_return doubled;
+}
+
+Task<> FailAfterAWorker() {
+    co_await Workers::Run([](const CancellationToken&) {});
+    throw IOException("lost");
+}
+
+TEST(AsyncHelpersTest, RunSyncResumesTheWorkOnTheWaitingThread) {
+    // Nothing pumps the main thread here: a plain wait for this task would never end.
+    const auto resumedOn = std::make_shared<std::thread::id>();
+    EXPECT_EQ(AsyncHelpers::RunSync<int>([&] { return DoubleOnAWorker(21, resumedOn); }), 42);
+    EXPECT_EQ(*resumedOn, std::this_thread::get_id());
+    EXPECT_FALSE(MainThread::Pump());
+
+    EXPECT_EQ(MessageOf([] { AsyncHelpers::RunSync(FailAfterAWorker); }), "lost");
+    EXPECT_EQ(MessageOf([] { AsyncHelpers::RunSync([]() -> Task<> { throw IOException("at once"); }); }), "at once");
+    bool ran = false;
+    AsyncHelpers::RunSync([&] {
+        ran = true;
+        return Task<>::FromResult();
+    });
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(MessageOf([] { AsyncHelpers::ExclusiveSynchronizationContext().Send([] {}); }),
+              "We cannot send to our same thread");
+}
+
 const char* const RangesDocument = R"({
   "syncToken": "1",
   "createDate": "2024-03-05-09-04-05",
@@ -231,7 +264,7 @@ TEST_F(HelpersTest, TheHttpClientPutsAStreamAndReadsHeadersOfAnyStatus) {
             201, {}, request.Header("Content-Type") + "|" + request.Header("x-tag") + "|" + request.body};
     });
     server.Mount("HEAD", "/missing", [](const ServedRequest&) {
-        return HttpResponse{404, {{"X-Reason", "gone"}, {"X-Reason", "really"}}, ""};
+        return HttpResponse{404, {{"X-Reason", "gone"}, {"Content-Type", "text/plain"}, {"X-Reason", "really"}}, ""};
     });
 
     VarkaHttpClient client;
@@ -254,6 +287,8 @@ TEST_F(HelpersTest, TheHttpClientPutsAStreamAndReadsHeadersOfAnyStatus) {
     ASSERT_NE(reason, headers.end());
     EXPECT_THAT(reason->values, ElementsAre("gone", "really"));
     EXPECT_TRUE(std::ranges::all_of(headers, [](const ResponseHeader& header) { return header.statusCode == 404; }));
+    // The body's own headers are not the answer's.
+    EXPECT_EQ(std::ranges::find(headers, "Content-Type", &ResponseHeader::name), headers.end());
 
     const Task<std::shared_ptr<Stream>> missing = client.GetStreamAsync("/nothing");
     missing.Wait();

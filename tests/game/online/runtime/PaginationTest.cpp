@@ -22,12 +22,13 @@ public:
     std::optional<size_t> failingPage;
 
 private:
-    class Sequence : public IAsyncEnumerable<std::vector<int>> {
+    /// Its pages, like those of many sequences, need it while they are walked.
+    class Sequence : public IAsyncEnumerable<std::vector<int>>, public std::enable_shared_from_this<Sequence> {
     public:
         explicit Sequence(PageList& list) : _list(list) {}
 
         std::unique_ptr<IAsyncEnumerator<std::vector<int>>> GetAsyncEnumerator(const CancellationToken&) override {
-            return std::make_unique<Pages>(_list);
+            return std::make_unique<Pages>(_list, weak_from_this());
         }
 
     private:
@@ -36,9 +37,11 @@ private:
 
     class Pages : public IAsyncEnumerator<std::vector<int>> {
     public:
-        explicit Pages(PageList& list) : _list(list) {}
+        Pages(PageList& list, std::weak_ptr<Sequence> sequence) : _list(list), _sequence(std::move(sequence)) {}
 
         Task<bool> MoveNextAsync() override {
+            if (_sequence.expired())
+                throw InvalidOperationException("The pages outlived their sequence.");
             if (_list.failingPage == _next)
                 throw IOException("page lost");
             if (_next == _list._pages.size())
@@ -52,6 +55,7 @@ private:
 
     private:
         PageList& _list;
+        std::weak_ptr<Sequence> _sequence;
         size_t _next = 0;
         std::vector<int> _current;
     };

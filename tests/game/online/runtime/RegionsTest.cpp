@@ -1,6 +1,7 @@
 #include "game/online/runtime/BackendTest.h"
 
 #include "game/online/runtime/config/FallbackSettings.h"
+#include "game/online/runtime/credentials/metadata/VMInstanceMetadata.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
 #include "game/online/runtime/regions/RegionFinder.h"
@@ -25,6 +26,8 @@ public:
 class RegionsTest : public BackendTest {
 protected:
     RegionsTest() {
+        // The stand-in answers 404 to the metadata service's paths until a test mounts them.
+        CredentialServices.instanceMetadata = server.Url();
         VarkaConfigs.loggingConfig.logTo = SystemDiagnostics;
         for (const char* source : {"RegionFinder", "FallbackSettings"})
             Logger::AddTraceListener(source,
@@ -175,6 +178,39 @@ TEST_F(RegionsTest, TheRegionChainKeepsItsFirstAnswerUntilReset) {
     EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(), &RegionEndpoint::EURWest1);
     FallbackRegionFactory::Reset();
     EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(), &RegionEndpoint::EURWest3);
+}
+
+TEST_F(RegionsTest, TheChainReadsTheSharedProfilesThenTheMetadataServiceUnlessToldOtherwise) {
+    const std::filesystem::path home = platform.DataFolder() / "home";
+    platform.environment.variables["HOME"] = home.string();
+    platform.files.WriteText(home / ".varka" / "config", "[default]\nregion = asia-south-1\n");
+    FallbackRegionFactory::Reset();
+    EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(), &RegionEndpoint::ASIASouth1);
+
+    platform.files.WriteText(home / ".varka" / "config", "[default]\n");
+    server.Mount("GET", "/latest/dynamic/instance-identity/document", [](const ServedRequest&) {
+        return HttpResponse{200, {}, R"({"region": "afr-south-1"})"};
+    });
+    FallbackRegionFactory::Reset();
+    EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(false), nullptr);
+    EXPECT_EQ(FallbackRegionFactory::GetRegionEndpoint(), &RegionEndpoint::AFRSouth1);
+}
+
+TEST_F(RegionsTest, AConfigurationWhoseRegionIsClearedAsksTheRegionChain) {
+    FallbackRegionFactory::Reset();
+    platform.environment.variables["Varka_REGION"] = "eur-west-2";
+    ClientConfig config;
+    config.serviceURL.reset();
+    config.serverVersion.reset();
+    config.regionEndpointServiceName = "queue";
+    EXPECT_EQ(config.RegionEndpoint(), nullptr);
+    EXPECT_THROW(config.DetermineServiceURL(), VarkaClientException);
+
+    config.SetRegionEndpoint(nullptr);
+    EXPECT_EQ(config.RegionEndpoint(), &RegionEndpoint::EURWest2);
+    EXPECT_EQ(config.DetermineServiceURL(), "https://queue.eur-west-2.varka.example/");
+    config.SetRegionEndpoint(&RegionEndpoint::LATEast1);
+    EXPECT_EQ(config.RegionEndpoint(), &RegionEndpoint::LATEast1);
 }
 
 TEST_F(RegionsTest, EndpointDiscoveryComesFromTheEnvironmentThenTheProfile) {

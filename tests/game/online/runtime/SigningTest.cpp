@@ -138,7 +138,8 @@ TEST_F(SigningTest, APreSignedUrlCarriesItsSignatureInTheQuery) {
               "X-Varka-Credential=AKID%2F20240501%2Fna-east-1%2Fobjstore%2Fvarka4_request&"
               "X-Varka-Date=20240501T120000Z&X-Varka-SignedHeaders=host&versionId=3\n"
               "host:bucket.objstore.na-east-1.varka.example\n\nhost\nUNSIGNED-PAYLOAD");
-    EXPECT_EQ(result.signingKey, Encoding::FromHex("e88e8bd710160202adb841184e776aae06e95fff73c04d76b04f50ee32725189"));
+    EXPECT_EQ(result.SigningKey(),
+              Encoding::FromHex("e88e8bd710160202adb841184e776aae06e95fff73c04d76b04f50ee32725189"));
     EXPECT_EQ(result.ForQueryParameters(),
               "X-Varka-Algorithm=Varka4-HMAC-SHA256&X-Varka-Credential=AKID/20240501/na-east-1/objstore/varka4_request&"
               "X-Varka-Date=20240501T120000Z&X-Varka-SignedHeaders=host&"
@@ -268,6 +269,18 @@ TEST_F(SigningTest, TheSigningRegionComesFromTheMostSpecificSource) {
     ClientConfig none;
     none.serviceURL.reset();
     EXPECT_EQ(Varka4Signer::DetermineSigningRegion(none, "x", nullptr, DefaultRequest(model, "X")), "");
+
+    // The configured region's scope is that of the service being signed for, not of the client's own service.
+    const std::filesystem::path file = platform.DataFolder() / "endpoints.json";
+    platform.files.WriteText(file, R"({"partitions": [{"dnsSuffix": "varka.example", "regionRegex": "^.*$",
+        "regions": {"eur-west-1": {}}, "services": {"global": {"*": {"authRegion": "na-east-1"}}}}]})");
+    VarkaConfigs.endpointDefinition = file.string();
+    ClientConfig european;
+    european.SetRegionEndpoint(&RegionEndpoint::EURWest1);
+    european.regionEndpointServiceName = "queue";
+    const DefaultRequest plain(model, "X");
+    EXPECT_EQ(Varka4Signer::DetermineSigningRegion(european, "global", nullptr, plain), "na-east-1");
+    EXPECT_EQ(Varka4Signer::DetermineSigningRegion(european, "queue", nullptr, plain), "eur-west-1");
 }
 
 TEST_F(SigningTest, VersionFourIsChosenByTheRequestTheSettingOrTheRegion) {

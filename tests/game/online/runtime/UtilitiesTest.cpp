@@ -51,6 +51,22 @@ TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
         EXPECT_FALSE(Uri::TryParse(text)) << text;
 }
 
+TEST_F(UtilitiesTest, AnObjectStoreHostNamesARegionAfterItsServiceLabel) {
+    const std::pair<const char*, bool> hosts[] = {
+        {"https://bucket.objstore.eur-west-1.varka.example", true},
+        {"https://bucket.objstore-eur-west-1.varka.example", true},
+        {"https://objstore.eur-west-1.varka.example", true},
+        {"https://bucket.objstore-control.eur-west-1.varka.example", false},
+        {"https://objstore-control.varka.example", false},
+        {"https://bucket.objstore.example", false},
+        {"https://bucket.objstore-.varka.example", false},
+        {"https://myobjstore.eur-west-1.varka.example", false},
+        {"https://queue.eur-west-1.varka.example", false},
+    };
+    for (const auto& [host, isObjectStore] : hosts)
+        EXPECT_EQ(IsObjectStoreUri(Uri(host)), isObjectStore) << host;
+}
+
 TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(2.5)), 2);
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(3.5)), 4);
@@ -63,10 +79,7 @@ TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
 }
 
 TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
-    const Varka4SigningResult headers{.signedAt = DateTime::Utc(2024, 3, 5, 9, 4, 5),
-                                      .scope = "scope",
-                                      .signingKey = "key",
-                                      .signatureBytes = "\x0A\xFF"};
+    const Varka4SigningResult headers("", DateTime::Utc(2024, 3, 5, 9, 4, 5), "", "scope", "key", "\x0A\xFF");
     const auto chunked = [](std::string body, std::optional<Varka4SigningResult> result) {
         return ChunkedUploadWrapperStream(std::make_shared<MemoryStream>(std::move(body)), 4096, std::move(result));
     };
@@ -82,6 +95,25 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
         ChunkedUploadWrapperStream stream = chunked(std::string(size, 'x'), headers);
         EXPECT_EQ(stream.Length(), framed);
         EXPECT_EQ(std::ssize(stream.ReadToEnd()), framed);
+    }
+
+    // Small reads: the 187 bytes of the data chunk ("64", its signature, the data) end on a read of their own.
+    ChunkedUploadWrapperStream stream = chunked(std::string(100, 'x'), headers);
+    std::vector<size_t> ends;
+    std::string body;
+    char piece[10];
+    while (const size_t count = stream.Read(piece)) {
+        body.append(piece, count);
+        ends.push_back(body.size());
+    }
+    EXPECT_EQ(body.size(), 273u);
+    EXPECT_THAT(ends, testing::Contains(187u));
+    EXPECT_EQ(body.substr(0, 85), "64;chunk-signature=" + body.substr(19, 64) + "\r\n");
+    try {
+        ChunkedUploadWrapperStream::ComputeChunkedContentLength(-1);
+        ADD_FAILURE();
+    } catch (const ArgumentOutOfRangeException& error) {
+        EXPECT_EQ(error.Message(), "Expected 0 or greater value for originalLength.");
     }
 }
 
@@ -106,17 +138,19 @@ TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsA
     {
         BackgroundInvoker dispatcher;
         const TaskSource<> started, released;
+        // A failure of any kind is passed over.
+        dispatcher.Dispatch([] { throw 42; });
         dispatcher.Dispatch([=] {
             started.SetResult();
             released.GetTask().Wait();
             throw IOException("ignored");
         });
         started.GetTask().Wait();
-        for (size_t i = 0; i <= BackgroundInvoker::MaxQueueSize; ++i)
+        for (size_t i = 0; i <= BackgroundInvoker::MAX_QUEUE_SIZE; ++i)
             dispatcher.Dispatch([&] { ++calls; });
         released.SetResult();
     }
-    EXPECT_EQ(calls, BackgroundInvoker::MaxQueueSize);
+    EXPECT_EQ(calls, BackgroundInvoker::MAX_QUEUE_SIZE);
 }
 
 TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {

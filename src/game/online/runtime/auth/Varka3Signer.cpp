@@ -49,7 +49,7 @@ void Varka3Signer::Sign(DefaultRequest& request, const ClientConfig& config, Req
 void Varka3Signer::SignHttps(DefaultRequest& request, const ClientConfig& config, RequestMetrics& metrics,
                              const std::string& accessKey, const std::string& secretKey) {
     const std::string nonce = Crypto::NewUuid();
-    const std::string date = VarkaSDKUtils::GetFormattedTimestampRFC822();
+    const std::string date = VarkaSDKUtils::FormattedCurrentTimestampRFC822();
     const std::string stringToSign = date + nonce;
     metrics.AddProperty(Metric::StringToSign, stringToSign);
 
@@ -64,7 +64,7 @@ void Varka3Signer::SignHttps(DefaultRequest& request, const ClientConfig& config
 void Varka3Signer::SignHttp(DefaultRequest& request, RequestMetrics& metrics, const std::string& accessKey,
                             const std::string& secretKey) {
     constexpr SigningAlgorithm Algorithm = SigningAlgorithm::HmacSHA256;
-    const std::string date = VarkaSDKUtils::GetFormattedTimestampRFC822();
+    const std::string date = VarkaSDKUtils::FormattedCurrentTimestampRFC822();
     IsHttpsRequest(request);
 
     SetHeader(request.headers, "Date", date);

@@ -74,26 +74,27 @@ std::vector<std::string> QueryItems(std::string_view query) {
 } // namespace
 
 std::string Varka4SigningResult::ISO8601DateTime() const {
-    return Varka4Signer::FormatDateTime(signedAt, DateFormats::BasicDateTime);
+    return Varka4Signer::FormatDateTime(_originalDateTime, DateFormats::BasicDateTime);
 }
 
 std::string Varka4SigningResult::ISO8601Date() const {
-    return Varka4Signer::FormatDateTime(signedAt, DateFormats::BasicDate);
+    return Varka4Signer::FormatDateTime(_originalDateTime, DateFormats::BasicDate);
 }
 
 std::string Varka4SigningResult::Signature() const {
-    return Encoding::ToHex(signatureBytes);
+    return Encoding::ToHex(_signature);
 }
 
 std::string Varka4SigningResult::ForAuthorizationHeader() const {
     return Format("{0} {1}={2}/{3}, {4}={5}, {6}={7}", Varka4Signer::Varka4AlgorithmTag, Varka4Signer::Credential,
-                  accessKeyId, scope, Varka4Signer::SignedHeaders, signedHeaders, Varka4Signer::Signature, Signature());
+                  _varkaAccessKeyId, _scope, Varka4Signer::SignedHeaders, _signedHeaders, Varka4Signer::Signature,
+                  Signature());
 }
 
 std::string Varka4SigningResult::ForQueryParameters() const {
     return Format("{0}={1}&{2}={3}/{4}&{5}={6}&{7}={8}&{9}={10}", Varka4PreSignedUrlSigner::XVarkaAlgorithm,
-                  Varka4Signer::Varka4AlgorithmTag, Varka4PreSignedUrlSigner::XVarkaCredential, accessKeyId, scope,
-                  DateHeader, ISO8601DateTime(), "X-Varka-SignedHeaders", signedHeaders,
+                  Varka4Signer::Varka4AlgorithmTag, Varka4PreSignedUrlSigner::XVarkaCredential, _varkaAccessKeyId,
+                  _scope, DateHeader, ISO8601DateTime(), "X-Varka-SignedHeaders", _signedHeaders,
                   Varka4PreSignedUrlSigner::XVarkaSignature, Signature());
 }
 
@@ -175,7 +176,7 @@ std::string Varka4Signer::DetermineSigningRegion(const ClientConfig& config, std
 
     if (const RegionEndpoint* configured = config.RegionEndpoint()) {
         const RegionEndpoint::Endpoint endpoint =
-            configured->GetEndpointForService(config.regionEndpointServiceName, config.useDualstackEndpoint);
+            configured->GetEndpointForService(serviceName, config.useDualstackEndpoint);
         if (!endpoint.authRegion.empty())
             return endpoint.authRegion;
         const RegionEndpoint* standIn = RegionEndpoint::GetRegionEndpointOverride(*configured);
@@ -349,8 +350,9 @@ Varka4SigningResult Varka4Signer::ComputeSignature(const std::string& accessKey,
         metrics->AddProperty(Metric::StringToSign, stringToSign);
 
     std::string key = ComposeSigningKey(secretKey, region, date, service);
-    std::string signature = ComputeKeyedHash(SigningAlgorithm::HmacSHA256, key, stringToSign);
-    return {accessKey, signedAt, std::string(signedHeaders), scope, std::move(key), std::move(signature)};
+    std::string signature = ComputeKeyedHash(SignerAlgorithm, key, stringToSign);
+    return Varka4SigningResult(accessKey, signedAt, std::string(signedHeaders), scope, std::move(key),
+                               std::move(signature));
 }
 
 std::string Varka4Signer::FormatDateTime(DateTime dateTime, std::string_view formatString) {
@@ -366,7 +368,7 @@ std::string Varka4Signer::ComposeSigningKey(std::string_view secretKey, std::str
         std::fill(firstKey.begin(), firstKey.end(), '\0');
         key = ComputeKeyedHash(SigningAlgorithm::HmacSHA256, key, region);
         key = ComputeKeyedHash(SigningAlgorithm::HmacSHA256, key, service);
-        return ComputeKeyedHash(SigningAlgorithm::HmacSHA256, key, Terminator);
+        return ComputeKeyedHash(SigningAlgorithm::HmacSHA256, key, TerminatorBytes);
     } catch (...) {
         std::fill(firstKey.begin(), firstKey.end(), '\0');
         throw;

@@ -3,6 +3,7 @@
 #include "core/time/DateTime.h"
 #include "game/online/runtime/auth/AbstractVarkaSigner.h"
 #include "game/online/runtime/auth/Varka4SigningResult.h"
+#include "game/online/runtime/config/ClientConfig.h"
 #include "game/online/runtime/pipeline/DefaultRequest.h"
 
 namespace Varka {
@@ -16,6 +17,8 @@ public:
     static constexpr std::string_view Algorithm = "HMAC-SHA256";
     static constexpr std::string_view Varka4AlgorithmTag = "Varka4-HMAC-SHA256";
     static constexpr std::string_view Terminator = "varka4_request";
+    /// The last input of the signing key.
+    static constexpr std::string_view TerminatorBytes = Terminator;
     static constexpr std::string_view Credential = "Credential";
     static constexpr std::string_view SignedHeaders = "SignedHeaders";
     static constexpr std::string_view Signature = "Signature";
@@ -24,6 +27,7 @@ public:
     static constexpr std::string_view StreamingBodySha256 = "STREAMING-Varka4-HMAC-SHA256-PAYLOAD";
     static constexpr std::string_view VarkaChunkedEncoding = "varka-chunked";
     static constexpr std::string_view UnsignedPayload = "UNSIGNED-PAYLOAD";
+    static constexpr SigningAlgorithm SignerAlgorithm = SigningAlgorithm::HmacSHA256;
 
     using Headers = std::vector<std::pair<std::string, std::string>>;
 

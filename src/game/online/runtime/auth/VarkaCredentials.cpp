@@ -17,6 +17,16 @@ int32_t ImmutableCredentials::GetHashCode() const {
     return Hashing::Hash(_accessKey, _secretKey, _token);
 }
 
+Task<std::optional<ImmutableCredentials>> VarkaCredentials::GetCredentialsAsync() {
+    TaskSource<std::optional<ImmutableCredentials>> source;
+    try {
+        source.SetResult(GetCredentials());
+    } catch (...) {
+        source.SetException(std::current_exception());
+    }
+    return source.GetTask();
+}
+
 BasicVarkaCredentials::BasicVarkaCredentials(std::string accessKey, std::string secretKey) {
     if (!accessKey.empty())
         _credentials.emplace(std::move(accessKey), std::move(secretKey));

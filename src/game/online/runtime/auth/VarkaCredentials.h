@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tasks/Task.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -32,6 +34,10 @@ public:
     virtual ~VarkaCredentials() = default;
 
     virtual std::optional<ImmutableCredentials> GetCredentials() = 0;
+    /// Checks what the credentials were made from, before they are first asked for.
+    virtual void Validate() {}
+    /// Done at once, with what `GetCredentials` gives or throws, unless a provider has a source worth awaiting.
+    virtual Task<std::optional<ImmutableCredentials>> GetCredentialsAsync();
 };
 
 /// A fixed key pair.

@@ -3,6 +3,7 @@
 #include "game/online/runtime/VarkaExceptions.h"
 #include "game/online/runtime/config/FallbackSettings.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
+#include "game/online/runtime/regions/VarkaRegion.h"
 #include "game/online/runtime/retry/CorrectClockSkew.h"
 #include "game/online/runtime/util/Uri.h"
 #include "game/online/runtime/util/VarkaSDKUtils.h"
@@ -14,9 +15,10 @@ std::string ClientConfig::DetermineServiceURL() const {
         return *serviceURL;
     if (serverVersion)
         return "https://" + *serverVersion + "." + VarkaConfigs.backendDomain;
-    if (!_regionEndpoint)
+    const Varka::RegionEndpoint* region = RegionEndpoint();
+    if (!region)
         throw VarkaClientException("No ServerVersion or ServiceURL configured");
-    return GetUrl(*_regionEndpoint, regionEndpointServiceName, useHttp, useDualstackEndpoint);
+    return GetUrl(*region, regionEndpointServiceName, useHttp, useDualstackEndpoint);
 }
 
 std::string ClientConfig::GetUrl(const Varka::RegionEndpoint& region, std::string_view serviceName, bool useHttp,
@@ -32,8 +34,15 @@ void ClientConfig::Validate() const {
         throw VarkaClientException("No AppId configured");
 }
 
+const Varka::RegionEndpoint* ClientConfig::RegionEndpoint() const {
+    if (!_regionEndpoint && _probeForRegionEndpoint)
+        return FallbackRegionFactory::GetRegionEndpoint();
+    return _regionEndpoint;
+}
+
 void ClientConfig::SetRegionEndpoint(const Varka::RegionEndpoint* region) {
     _regionEndpoint = region;
+    _probeForRegionEndpoint = !region;
     serviceURL.reset();
 }
 

@@ -28,7 +28,8 @@ public:
     /// Throws VarkaClientException when the address or the application id is missing.
     void Validate() const;
 
-    const Varka::RegionEndpoint* RegionEndpoint() const { return _regionEndpoint; }
+    /// After the region has been set to none, the one that the fallback chain of region providers finds.
+    const Varka::RegionEndpoint* RegionEndpoint() const;
     /// Also clears the service URL.
     void SetRegionEndpoint(const Varka::RegionEndpoint* region);
 
@@ -98,6 +99,7 @@ private:
     void RebuildProxy();
 
     const Varka::RegionEndpoint* _regionEndpoint = nullptr;
+    bool _probeForRegionEndpoint = false;
     std::optional<RequestRetryMode> _retryMode;
     std::optional<int> _maxRetries;
     std::optional<TimeSpan> _timeout;

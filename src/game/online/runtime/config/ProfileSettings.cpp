@@ -1,6 +1,7 @@
 #include "game/online/runtime/config/ProfileSettings.h"
 
 #include "core/text/Demangle.h"
+#include "game/online/runtime/credentials/profiles/SharedCredentialsFile.h"
 #include "platform/Environment.h"
 #include "platform/Platform.h"
 
@@ -18,7 +19,10 @@ GameStatic<std::shared_ptr<const IProfileSettingsSource>> shared;
 
 std::shared_ptr<const IProfileSettingsSource> Shared() {
     const std::lock_guard lock(mutex);
-    return shared;
+    std::shared_ptr<const IProfileSettingsSource>& source = shared;
+    if (!source)
+        source = std::make_shared<CredentialProfileStoreChain>();
+    return source;
 }
 
 void SetShared(std::shared_ptr<const IProfileSettingsSource> source) {

@@ -23,8 +23,9 @@ public:
 
 namespace ProfileSettingsSources {
 
-/// The store that the fallbacks read. There is none until the credentials code installs its chain of stores.
+/// The store that the fallbacks read: the chain of the runtime's own store and the shared files, unless another is set.
 std::shared_ptr<const IProfileSettingsSource> Shared();
+/// None brings back the chain.
 void SetShared(std::shared_ptr<const IProfileSettingsSource> source);
 /// The profile named by "Varka_PROFILE", even an empty one, or else "default".
 std::string ProfileName();

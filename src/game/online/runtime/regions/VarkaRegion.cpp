@@ -1,12 +1,23 @@
 #include "game/online/runtime/regions/VarkaRegion.h"
 
 #include "core/text/Strings.h"
+#include "game/online/runtime/credentials/metadata/VMInstanceMetadata.h"
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/regions/RegionEndpoint.h"
 #include "platform/Environment.h"
 #include "platform/Platform.h"
 
 namespace Varka {
+namespace {
+
+/// What the instance-metadata service says, when it is configured and answers.
+std::optional<std::string> MachineRegion() {
+    const RegionEndpoint* region = VMInstanceMetadata::Region();
+    return region ? std::optional(region->SystemName()) : std::nullopt;
+}
+
+} // namespace
+
 namespace {
 
 constexpr Logger AppConfigLog("AppConfigVarkaRegion");
@@ -43,8 +54,8 @@ AppConfigVarkaRegion::AppConfigVarkaRegion() {
     if (name.empty())
         throw InvalidOperationException("The application's configuration files hold no region information.");
     SetRegionFromName(name);
-    AppConfigLog.InfoFormat("Region {0} found using {1} setting in application configuration file.", name,
-                            "VarkaRegion");
+    AppConfigLog.InfoFormat("Region {0} found using {1} setting in application configuration file.",
+                            Region()->SystemName(), "VarkaRegion");
 }
 
 EnvironmentVariableVarkaRegion::EnvironmentVariableVarkaRegion() {
@@ -71,7 +82,7 @@ ProfileVarkaRegion::ProfileVarkaRegion(const IProfileSettingsSource& source, con
 
 InstanceProfileVarkaRegion::InstanceProfileVarkaRegion() {
     const std::function<std::optional<std::string>()>& reader = MetadataRegion;
-    const std::optional<std::string> name = reader ? reader() : std::nullopt;
+    const std::optional<std::string> name = reader ? reader() : MachineRegion();
     if (name.value_or("").empty())
         throw InvalidOperationException(
             "VM instance metadata was not available or did not contain region information.");

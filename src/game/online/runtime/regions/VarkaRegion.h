@@ -49,7 +49,7 @@ public:
 /// The region that the instance-metadata service reports.
 class InstanceProfileVarkaRegion : public VarkaRegion {
 public:
-    /// Asks the metadata service for its region. None is installed by default, which reads as no region.
+    /// Answers in place of the instance-metadata service, which is asked while this is unset.
     static inline GameStatic<std::function<std::optional<std::string>()>> MetadataRegion;
 
     InstanceProfileVarkaRegion();

@@ -15,7 +15,7 @@ namespace Varka {
 template <typename T>
 class BackgroundDispatcher {
 public:
-    static constexpr size_t MaxQueueSize = 100;
+    static constexpr size_t MAX_QUEUE_SIZE = 100;
 
     /// Starts the worker at once. Throws ArgumentNullException without a handler.
     explicit BackgroundDispatcher(std::function<void(T&)> action) : _action(std::move(action)) {
@@ -29,9 +29,9 @@ public:
 
     /// An item that finds the queue full is dropped; an item whose handler fails is passed over.
     void Dispatch(T data) {
-        if (QueueSize() < MaxQueueSize) {
+        if (QueueSize() < MAX_QUEUE_SIZE) {
             const std::lock_guard lock(_queueLock);
-            if (_queue.size() < MaxQueueSize)
+            if (_queue.size() < MAX_QUEUE_SIZE)
                 _queue.push_back(std::move(data));
         }
         Signal();
@@ -93,7 +93,7 @@ private:
             lock.unlock();
             try {
                 _action(item);
-            } catch (const std::exception&) {
+            } catch (...) {
                 // Nobody is waiting to be told, and the items behind it must still be handled.
             }
         }

@@ -6,14 +6,6 @@
 #include "game/online/runtime/auth/Varka4Signer.h"
 
 namespace Varka {
-namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
-constexpr std::string_view ChunkSignatureHeader = ";chunk-signature=";
-constexpr int64_t SignatureLength = 64;
-
-} // namespace
-
 ChunkedUploadWrapperStream::ChunkedUploadWrapperStream(std::shared_ptr<Stream> stream, size_t wrappedStreamBufferSize,
                                                        std::optional<Varka4SigningResult> headerSigningResult)
     : WrapperStream(std::move(stream)),
@@ -23,12 +15,12 @@ ChunkedUploadWrapperStream::ChunkedUploadWrapperStream(std::shared_ptr<Stream> s
     if (_wrappedStreamBufferSize == 0)
         throw ArgumentOutOfRangeException("wrappedStreamBufferSize");
     if (_headerSigningResult)
-        _previousChunkSignature = Encoding::ToHex(_headerSigningResult->signatureBytes);
+        _previousChunkSignature = _headerSigningResult->Signature();
 }
 
 int64_t ChunkedUploadWrapperStream::CalculateChunkHeaderLength(int64_t chunkDataSize) {
-    const int64_t framing = ToText(chunkDataSize, "X").size() + ChunkSignatureHeader.size() + 2 * LineEnd.size();
-    return framing + SignatureLength + chunkDataSize;
+    const int64_t framing = ToText(chunkDataSize, "X").size() + CHUNK_SIGNATURE_HEADER.size() + 2 * CLRF.size();
+    return framing + SIGNATURE_LENGTH + chunkDataSize;
 }
 
 int64_t ChunkedUploadWrapperStream::ComputeChunkedContentLength(int64_t originalLength) {
@@ -50,7 +42,7 @@ size_t ChunkedUploadWrapperStream::Read(std::span<char> buffer) {
 
 std::optional<int64_t> ChunkedUploadWrapperStream::Length() const {
     const std::optional<int64_t> length = WrapperStream::Length();
-    return length && _headerSigningResult ? std::optional(ComputeChunkedContentLength(*length)) : std::nullopt;
+    return length && HasLength() ? std::optional(ComputeChunkedContentLength(*length)) : std::nullopt;
 }
 
 void ChunkedUploadWrapperStream::FrameNextChunk() {
@@ -58,9 +50,9 @@ void ChunkedUploadWrapperStream::FrameNextChunk() {
     _chunk.assign(ToText(data.size(), "X"));
     if (_headerSigningResult) {
         _previousChunkSignature = SignChunk(data);
-        _chunk.append(ChunkSignatureHeader).append(_previousChunkSignature);
+        _chunk.append(CHUNK_SIGNATURE_HEADER).append(_previousChunkSignature);
     }
-    _chunk.append(LineEnd).append(data).append(LineEnd);
+    _chunk.append(CLRF).append(data).append(CLRF);
     _chunkPosition = 0;
     _isLastChunk = data.empty();
 }
@@ -76,10 +68,10 @@ std::string_view ChunkedUploadWrapperStream::FillInputBuffer() {
 
 std::string ChunkedUploadWrapperStream::SignChunk(std::string_view data) const {
     const std::string stringToSign = Format(
-        "Varka4-HMAC-SHA256-PAYLOAD\n{0}\n{1}\n{2}\n{3}\n{4}", _headerSigningResult->ISO8601DateTime(),
-        _headerSigningResult->scope, _previousChunkSignature, Varka4Signer::EmptyBodySha256,
+        "{0}\n{1}\n{2}\n{3}\n{4}\n{5}", CHUNK_STRING_TO_SIGN_PREFIX, _headerSigningResult->ISO8601DateTime(),
+        _headerSigningResult->Scope(), _previousChunkSignature, Varka4Signer::EmptyBodySha256,
         data.empty() ? std::string(Varka4Signer::EmptyBodySha256) : Encoding::ToHex(Varka4Signer::ComputeHash(data)));
-    return Encoding::ToHex(Varka4Signer::SignBlob(_headerSigningResult->signingKey, stringToSign));
+    return Encoding::ToHex(Varka4Signer::SignBlob(_headerSigningResult->SigningKey(), stringToSign));
 }
 
 } // namespace Varka

@@ -9,6 +9,11 @@ namespace Varka {
 class ChunkedUploadWrapperStream : public WrapperStream {
 public:
     static constexpr size_t DefaultChunkSize = 81'920;
+    static constexpr std::string_view CLRF = "\r\n";
+    static constexpr std::string_view CHUNK_STRING_TO_SIGN_PREFIX = "Varka4-HMAC-SHA256-PAYLOAD";
+    static constexpr std::string_view CHUNK_SIGNATURE_HEADER = ";chunk-signature=";
+    /// Hexadecimal digits of a chunk's signature.
+    static constexpr int64_t SIGNATURE_LENGTH = 64;
 
     /// Without a signing result the chunks are not signed.
     ChunkedUploadWrapperStream(std::shared_ptr<Stream> stream, size_t wrappedStreamBufferSize,
@@ -20,6 +25,8 @@ public:
 
     /// Never hands out bytes of two chunks at once.
     size_t Read(std::span<char> buffer) override;
+    /// Known exactly when the chunks are signed.
+    bool HasLength() const { return _headerSigningResult.has_value(); }
     std::optional<int64_t> Length() const override;
     bool CanSeek() const override { return false; }
     int64_t Position() const override { return Stream::Position(); }

@@ -1,6 +1,7 @@
 #include "game/online/runtime/util/VarkaSDKUtils.h"
 
 #include "game/online/runtime/VarkaExceptions.h"
+#include "game/online/runtime/util/AsyncHelpers.h"
 #include "game/online/runtime/util/Streams.h"
 #include "platform/Platform.h"
 
@@ -16,7 +17,8 @@ std::string ExecuteHttpRequest(const Uri& uri, std::string requestType, std::str
         request.timeoutMilliseconds = int(std::min<int64_t>(ConvertTimeSpanToMilliseconds(options.timeout), INT32_MAX));
     request.proxy = options.proxy;
 
-    HttpResponse response = Platform::Http().Send(request, options.cancellation);
+    HttpResponse response = AsyncHelpers::RunSync<HttpResponse>(
+        [&] { return Platform::Http().SendAsync(std::move(request), options.cancellation); });
     if (!response.IsSuccess())
         throw HttpErrorResponseException(std::move(response));
     return std::move(response.body);

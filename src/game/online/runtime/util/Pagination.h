@@ -67,10 +67,13 @@ public:
         void DisposeLocked() {
             if (pages)
                 std::exchange(pages, nullptr)->Dispose();
+            sequence.reset();
         }
 
         /// Held by a step, so that disposing waits for the step under way.
         std::mutex mutex;
+        /// Kept for its pages, which may lean on it.
+        std::shared_ptr<IAsyncEnumerable<TResponse>> sequence;
         std::unique_ptr<IAsyncEnumerator<TResponse>> pages;
         CancellationToken cancellation;
         std::optional<TItem> current;
@@ -81,7 +84,8 @@ public:
     PageWalk(IPaginator<TResponse>& paginator, const CancellationToken& cancellation,
              std::function<std::optional<TItem>(State&)> step)
         : _state(std::make_shared<State>()) {
-        _state->pages = paginator.PaginateAsync({})->GetAsyncEnumerator(cancellation);
+        _state->sequence = paginator.PaginateAsync({});
+        _state->pages = _state->sequence->GetAsyncEnumerator(cancellation);
         _state->cancellation = cancellation;
         _state->step = std::move(step);
     }

@@ -19,6 +19,10 @@ DateTime CorrectedUtcNow() {
     return Platform::Clock().UtcNow() + CorrectClockSkew::GlobalClockCorrection().value_or(TimeSpan::Zero);
 }
 
+std::string FormattedCurrentTimestampRFC822() {
+    return GetFormattedTimestampRFC822(0);
+}
+
 std::string GetFormattedTimestampRFC822(int minutesFromNow) {
     return CorrectedUtcNow().AddMinutes(minutesFromNow).ToString(DateFormats::Rfc822);
 }

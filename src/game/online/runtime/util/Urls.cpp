@@ -4,6 +4,8 @@
 #include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/regions/RegionFinder.h"
 
+#include <regex>
+
 namespace Varka::VarkaSDKUtils {
 namespace {
 
@@ -146,15 +148,10 @@ std::string DetermineService(std::string_view url) {
 }
 
 bool IsObjectStoreUri(const Uri& uri) {
-    const std::vector<std::string> labels = Strings::Split(uri.host, '.');
-    bool isObjectStore = false;
-    for (size_t i = 0; i + 1 < labels.size(); ++i) {
-        if (labels[i] == "objstore-control")
-            return false;
-        // The region follows in the same label or in the next, and is never the last label.
-        isObjectStore |= labels[i].starts_with("objstore-") || (labels[i] == "objstore" && i + 2 < labels.size());
-    }
-    return isObjectStore;
+    // A bucket label may come first; the region follows "objstore" after a dot or a dash.
+    static const std::regex ObjectStoreHost(R"(^(.+\.)?objstore[.-]([a-z0-9-]+)\.)");
+    static const std::regex ControlHost(R"(^(.+\.)?objstore-control\.)");
+    return std::regex_search(uri.host, ObjectStoreHost) && !std::regex_search(uri.host, ControlHost);
 }
 
 } // namespace Varka::VarkaSDKUtils

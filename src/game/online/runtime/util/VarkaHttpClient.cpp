@@ -17,6 +17,16 @@ bool IsHeaderToken(std::string_view name) {
     });
 }
 
+/// The headers that describe an answer's body rather than the answer itself.
+constexpr std::string_view ContentHeaders[] = {
+    "Allow",       "Content-Disposition", "Content-Encoding", "Content-Language", "Content-Length", "Content-Location",
+    "Content-MD5", "Content-Range",       "Content-Type",     "Expires",          "Last-Modified"};
+
+bool IsContentHeader(std::string_view name) {
+    return std::ranges::any_of(ContentHeaders,
+                               [&](std::string_view content) { return Strings::EqualsIgnoreCase(content, name); });
+}
+
 std::shared_ptr<IHttp> DeviceClient() {
     return {std::shared_ptr<IHttp>(), &Platform::Http()};
 }
@@ -134,6 +144,8 @@ Task<std::vector<ResponseHeader>> VarkaHttpClient::GetResponseHeadersAsync(const
     return Send(NewRequest(httpMethodValue, url), [](const HttpResponse& response) {
         std::vector<ResponseHeader> headers;
         for (const HttpHeader& header : response.headers) {
+            if (IsContentHeader(header.name))
+                continue;
             auto same = std::ranges::find_if(headers, [&](const ResponseHeader& known) {
                 return Strings::EqualsIgnoreCase(known.name, header.name);
             });

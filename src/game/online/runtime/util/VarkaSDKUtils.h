@@ -73,6 +73,7 @@ bool IsObjectStoreUri(const Uri& uri);
 
 /// The device's UTC time plus the manual correction, if there is one.
 DateTime CorrectedUtcNow();
+std::string FormattedCurrentTimestampRFC822();
 std::string GetFormattedTimestampRFC822(int minutesFromNow = 0);
 std::string GetFormattedTimestampISO8601(int minutesFromNow = 0);
 std::string GetFormattedTimestampISO8601(DateTime dateTime);
