@@ -424,7 +424,12 @@ void Script::Screenshot(Words& words) {
 }
 
 void Script::Monkey(Words& words) {
-    RunMonkey(_player, words.Integer(), _seed++, [&] { CheckLog(); });
+    const int actions = words.Integer();
+    const int saveEvery = words.Take("saving") ? words.Integer() : 1;
+    if (saveEvery < 1)
+        throw DriveError("the monkey saves after one action or more");
+    RunMonkey(
+        _player, actions, _seed++, [&] { CheckLog(); }, saveEvery);
 }
 
 void Script::Repeat(Words& words) {

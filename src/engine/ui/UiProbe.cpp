@@ -137,8 +137,8 @@ TapTarget UiProbe::FindTapTarget(SceneObject& object) {
 
 std::vector<Vector2> UiProbe::TappablePoints() {
     std::vector<Vector2> points;
-    for (SceneObject* object : ShownObjects()) {
-        if (const auto point = ClickReceiver(object) == object ? Aim(*object).point : std::nullopt)
+    for (SceneObject* control : ShownControls()) {
+        if (const std::optional<Vector2> point = TapPoint(*control))
             points.push_back(*point);
     }
     for (const GuiItem& item : GuiLayer::Current().Items()) {
@@ -146,4 +146,23 @@ std::vector<Vector2> UiProbe::TappablePoints() {
             points.push_back(*point);
     }
     return points;
+}
+
+std::vector<SceneObject*> UiProbe::ShownControls() {
+    std::vector<SceneObject*> controls = ShownObjects();
+    std::erase_if(controls, [](SceneObject* object) { return ClickReceiver(object) != object; });
+    return controls;
+}
+
+std::optional<Vector2> UiProbe::TapPoint(SceneObject& control) {
+    return Aim(control).point;
+}
+
+std::string UiProbe::WordsIn(const SceneObject& object) {
+    std::string words;
+    for (const Text* label : object.GetComponentsInChildren<Text>()) {
+        if (const std::string own = WordsOf(label->Owner()); !own.empty())
+            words += (words.empty() ? "" : " ") + own;
+    }
+    return words;
 }

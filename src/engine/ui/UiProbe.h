@@ -31,5 +31,11 @@ TapTarget FindTapTarget(SceneObject& object);
 
 /// A point on each control that a tap would reach as things stand.
 std::vector<Vector2> TappablePoints();
+/// Each control that is switched on and not faded out, back to front, whether or not a tap could reach it now.
+std::vector<SceneObject*> ShownControls();
+/// A point where a tap would reach the control as things stand, without scrolling it into view.
+std::optional<Vector2> TapPoint(SceneObject& control);
+/// The words of the labels on it and inside it, one after another.
+std::string WordsIn(const SceneObject& object);
 
 } // namespace UiProbe

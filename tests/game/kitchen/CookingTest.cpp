@@ -1,7 +1,9 @@
 #include "KitchenTest.h"
 
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/widgets/Image.h"
 #include "game/board/level/ItemOverflowBubble.h"
+#include "game/kitchen/cooking/ApplianceMenu.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
 #include "game/kitchen/travel/ExpeditionButton.h"
 #include "game/kitchen/travel/ExpeditionMenu.h"
@@ -106,6 +108,16 @@ TEST_F(CookingTest, AnApplianceRemovedForGoodIsForgotten) {
     EXPECT_EQ(StatusOf(BerryJam).applianceInstance, Oven().BaseItem()->instanceID);
     Oven().BaseItem()->DestroySelf(true, false);
     EXPECT_EQ(StatusOf(BerryJam).status, OrderStatus::MissingAppliance);
+}
+
+TEST_F(CookingTest, TheWindowOfAnApplianceThatHasGoneClosesWhenItIsUsed) {
+    Drive("tap item \"Oven\"\nwait until window ApplianceMenu");
+    const std::vector<ApplianceMenu*> windows = SceneManager::FindAll<ApplianceMenu>();
+    ASSERT_EQ(windows.size(), 1);
+    Oven().BaseItem()->DestroySelf(true, false);
+    player.RunFrames();
+    windows.front()->RecipesButtonPressed();
+    Drive("wait 1\nexpect no window ApplianceMenu\nexpect no window CompendiumMenu");
 }
 
 } // namespace

@@ -28,9 +28,12 @@ protected:
 
 TEST_F(CheatMenuTest, ASaveIsAnnouncedOnlyWhenItWasWritten) {
     const LogCapture log;
-    ExpectError("is not a valid name for a save file.");
+    ExpectError("\"../one\" is not a valid name for a save file.");
     SaveAs("../one");
+    // A field left empty is no name at all, and closes without a word.
+    SaveAs("");
     EXPECT_EQ(log.Count("Saved file:"), 0);
+    EXPECT_EQ(log.Count("is not a valid name"), 1);
 
     SaveAs("one");
     EXPECT_EQ(log.Count("Saved file: one"), 1);

@@ -4,6 +4,7 @@
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/kitchen/cards/CraftingItemView.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/compendium/CompendiumMenu.h"
@@ -67,6 +68,21 @@ TEST_F(CompendiumTest, OnlyChainItemsBecomeClaimableAndOnlyOnce) {
         EXPECT_TRUE(Book().IsItemUnlocked(id));
         EXPECT_FALSE(Book().IsItemRewardClaimable(id));
     }
+}
+
+TEST_F(CompendiumTest, TheButtonOfAnApplianceThatHasGoneDoesNothing) {
+    const Ref<CompendiumMenu> menu = AppInterface::UIManager->ShowCompendiumMenu();
+    player.RunFrames();
+    const std::vector<BaseItemScript*> ovens =
+        GameLevel::Current()->World()->GetItemsWithId(Item("Kitchen/Oven").uniqueId, false);
+    ASSERT_FALSE(ovens.empty());
+    for (BaseItemScript* oven : ovens)
+        oven->DestroySelf(true, false);
+    player.RunFrames();
+    for (CraftingItemView* button : menu->appliancesList->GetComponentsInChildren<CraftingItemView>())
+        button->ButtonClicked();
+    player.RunFrames();
+    EXPECT_TRUE(menu);
 }
 
 TEST_F(CompendiumTest, GoingToAnItemFindsItsTab) {

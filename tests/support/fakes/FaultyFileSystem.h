@@ -15,6 +15,11 @@ public:
     void FailWrites(FileFault fault = FileFault::Denied, std::string pathPart = {});
     void FailReads(std::string pathPart = {});
     void FailDeletes(std::string pathPart = {});
+    /// Makes the write, move or delete that many such operations from now fail, once, on any path. A write then fails
+    /// after its bytes are on the disk, just before they would take the file's place.
+    void FailOperation(int number, FileFault fault = FileFault::Denied);
+    /// Whether the operation that `FailOperation` picked has come and failed.
+    bool HasFailedOperation() const;
     void Heal();
     /// How many writes to such paths have succeeded.
     int WriteCount(std::string_view pathPart = {}) const;
@@ -34,11 +39,19 @@ private:
     };
 
     /// Nothing here has to outlive a power cut, and waiting for the disk would slow every test.
-    int Flush(int) override { return 0; }
+    int Flush(int) override;
     void Add(Fault fault);
     void Check(Operation operation, std::string_view action, const Path& path) const;
+    /// The error of the operation that `FailOperation` picked, if this is it.
+    int CountDown();
 
     mutable std::mutex _mutex;
     std::vector<Fault> _faults;
     std::vector<Path> _written;
+    /// How many operations are still to succeed before the picked one, and its error.
+    int _operationsLeft = -1;
+    int _operationError = 0;
+    bool _hasFailedOperation = false;
+    /// The error that the flush of the write under way gives.
+    int _flushError = 0;
 };

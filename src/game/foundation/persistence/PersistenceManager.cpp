@@ -328,6 +328,15 @@ void PersistenceManager::WriteChanges() {
     _reportedFullStorage = false;
 }
 
+std::vector<std::pair<Path, Value>> PersistenceManager::RecordsByFile() {
+    std::vector<std::pair<Path, Value>> records;
+    LoadOrCreateDataIfNecessary();
+    records.emplace_back(GameDataFilePath(), Value(_data));
+    for (const auto& [levelID, level] : _levels)
+        records.emplace_back(GetLevelFilePath(gameDataFile, levelID), Value(level.Data));
+    return records;
+}
+
 void PersistenceManager::WriteCopy(const std::string& file) {
     LoadOrCreateDataIfNecessary();
     WriteToFile(GameDataDirectoryPath() / file, _data);

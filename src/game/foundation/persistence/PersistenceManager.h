@@ -45,6 +45,8 @@ public:
     /// Under another name than the main file's, writes a copy of the whole save.
     /// True if a write was made and completed.
     bool DoSave(const std::string& file);
+    /// What a save writes, with its files: the main file first, then each level that has been loaded.
+    std::vector<std::pair<Path, Value>> RecordsByFile();
 
     // For the debug menu
     void ResetGameState();

@@ -134,6 +134,9 @@ void ApplianceMenu::HighlightFirst(FunctionRef<bool(const Recipe&)> matches) {
 }
 
 void ApplianceMenu::RecipesButtonPressed() {
+    // The appliance may be gone, merged or sold, while its window is open.
+    if (!_appliance)
+        return CloseMenu();
     const Ref<CompendiumMenu> compendium = AppInterface::UIManager->ShowCompendiumMenu(true);
     compendium->RenderAppliance(*_appliance);
 }

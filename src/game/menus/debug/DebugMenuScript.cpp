@@ -89,7 +89,8 @@ void DebugMenuScript::PowerMerge() {
 
 void DebugMenuScript::SaveGameState() {
     const std::string file = inputField->GetText();
-    if (AppInterface::PersistenceManager->DoSave(file))
+    // Leaving the field with nothing typed in it closes it.
+    if (!file.empty() && AppInterface::PersistenceManager->DoSave(file))
         Log::Info("Saved file: {0}", file);
     inputField->Owner().SetActive(false);
 }

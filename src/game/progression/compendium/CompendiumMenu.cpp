@@ -65,7 +65,11 @@ void CompendiumMenu::OnCreated() {
             continue;
         CraftingItemView* button = Instantiate(applianceButtonPrefab, appliancesList);
         button->Populate(item, 1);
-        button->Clicked.Subscribe(this, [this, appliance] { RenderAppliance(*appliance); });
+        // The appliance may be gone, merged or sold, while the window is open.
+        button->Clicked.Subscribe(this, [this, appliance] {
+            if (appliance)
+                RenderAppliance(*appliance);
+        });
     }
 }
 
