@@ -74,12 +74,6 @@ bool IsOverlay(const IMenu& menu) {
     return dynamic_cast<const GameOverlayHudMenu*>(&menu) || dynamic_cast<const DummyTouchBlockingMenu*>(&menu);
 }
 
-const Sprite* ItemIconById(std::string_view name) {
-    const std::optional<int> id = Strings::ParseInt(name);
-    const bool isItem = id && ItemFactory::ItemPrefabs().Contains(*id);
-    return isItem ? ItemFactory::GetPrefabBaseItem(*id)->Icon() : nullptr;
-}
-
 void LeaveTopMenuBreadcrumb(MenuManager& stack) {
     const std::vector<Ref<IMenu>> menus = stack.MenuStack();
     if (menus.empty() || !CrashReportLauncher::CrashReportEnabled())
@@ -116,7 +110,7 @@ void UIManager::Initialize() {
     _screenSpaceUICanvasGroup = screenSpaceItemUIParent->RequireComponent<CanvasGroup>();
     _flights = Owner().AddComponent<DooberFlights>();
     _flights->dooberTemplate = dooberPrefab;
-    InlineSprites::SetResolver(&ItemIconById);
+    InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
 }
 
 void UIManager::EnableUI() {
