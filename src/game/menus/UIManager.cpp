@@ -108,6 +108,9 @@ void UIManager::Initialize() {
 
     RequireComponent<Canvas>().matchWidthOrHeight = Screen::Width() >= WideScreenRatio * Screen::Height() ? 1 : 0.5f;
     _screenSpaceUICanvasGroup = screenSpaceItemUIParent->RequireComponent<CanvasGroup>();
+    _interfaceCanvasGroup = Owner().GetComponent<CanvasGroup>();
+    if (!_interfaceCanvasGroup)
+        _interfaceCanvasGroup = Owner().AddComponent<CanvasGroup>();
     _flights = Owner().AddComponent<DooberFlights>();
     _flights->dooberTemplate = dooberPrefab;
     InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
@@ -223,6 +226,11 @@ void UIManager::UpdateLoadingScreen(const AsyncOperation& operation, const std::
 void UIManager::CloseLoadingScreen() {
     if (const Ref<SceneEnteringMenu> screen = std::exchange(_loadingScreen, nullptr))
         screen->CloseMenu();
+}
+
+void UIManager::SetBetweenLevels(bool isBetweenLevels) {
+    if (_interfaceCanvasGroup)
+        _interfaceCanvasGroup->interactable = !isBetweenLevels;
 }
 
 SceneEnteringMenu* UIManager::ShowTransitionWindow(SceneEnteringMenu* menuTemplate) {
