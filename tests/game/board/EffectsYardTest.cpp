@@ -18,8 +18,10 @@
 #include "game/board/level/GameLevel.h"
 #include "game/board/overlays/Healthbar.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/kitchen/travel/MapPaths.h"
 #include "game/menus/effects/Motions.h"
 #include "game/menus/effects/Pulses.h"
+#include "game/menus/effects/Relays.h"
 #include "game/progression/stats/MutableValueStat.h"
 #include "support/TestPaths.h"
 #include "support/game/GameTest.h"
@@ -129,6 +131,21 @@ TEST_F(EffectsYardTest, AProjectileArcsToItsTargetAndBurstsThere) {
     for (const ParticleSystem* burst : SceneManager::FindAll<ParticleSystem>())
         nearest = std::min(nearest, glm::distance(burst->Owner().Position(), target));
     EXPECT_LT(nearest, 0.001f);
+}
+
+TEST_F(EffectsYardTest, CloudLayersAndARopeAreSetOutByWhatTheyWatch) {
+    player.RunFrames(3);
+    // One shaded cell is far less than the default board leaves in shade: three steps out.
+    EXPECT_EQ(At("Sky/X").Position(), Vector3(6, 0, 0));
+    EXPECT_EQ(At("Sky/Z").Position(), Vector3(0, 0, 6));
+    Of<CloudMonitor>("Sky").MoveXClouds();
+    player.RunSeconds(1.1f);
+    EXPECT_NEAR(At("Sky/X").Position().x, 8, 0.001f);
+    EXPECT_EQ(At("Sky/Z").Position(), Vector3(0, 0, 6));
+
+    EXPECT_EQ(At("Rope/Middle").Position(), Vector3(32, 3, 33));
+    Of<AnimationEvent>("Rope/Events").SpawnEffect(&Content::Load<SceneObject>("Effects/Sparkle"));
+    EXPECT_EQ(At("Rope/PostB").ChildCount(), 1);
 }
 
 TEST_F(EffectsYardTest, CamerasTakeTheLensTheMaskAndTheAngleOfOthers) {
