@@ -12,6 +12,7 @@
 #include "game/board/actions/ItemActions.h"
 #include "game/board/effects/ItemEffects.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/level/WorldManager.h"
 #include "game/board/land/Clouds.h"
 #include "game/board/land/ClusterCompanions.h"
 #include "game/board/land/TapToClear.h"
@@ -195,6 +196,40 @@ TEST_F(EffectsYardTest, WidgetsFillFlipAndBlink) {
     EXPECT_GT(blink.color.r, 0.9f);
     EXPECT_LT(blink.color.g, 0.1f);
     EXPECT_GT(At("Screen/Blink").LocalScale().x, 1.9f);
+}
+
+/// `tests/content/ItemPrefabs/Beachcomber`, in a game that can travel to the cove.
+class BeachcomberTest : public GameTest {
+protected:
+    static constexpr int Beachcomber = 9400;
+    static constexpr int Shell = 670;
+
+    BeachcomberTest() {
+        std::ifstream in(SourcePath("tests/content/ItemPrefabs/Beachcomber.json"));
+        AddContent("ItemPrefabs/Test/Beachcomber", {std::istreambuf_iterator<char>(in), {}});
+        player.Start();
+    }
+
+    static void SetDown(int itemId, Vector2Int cell) {
+        ASSERT_TRUE(GameLevel::Current()->World()->AddItem(itemId, cell));
+    }
+};
+
+TEST_F(BeachcomberTest, SendsAShellToTheHoldOnAnExpeditionOnly) {
+    SetDown(Shell, {7, 20});
+    SetDown(Beachcomber, {8, 20});
+    Drive(R"(wait 0.5
+             expect items "Shell" 1)");
+
+    Drive(R"(call LevelUnlockManager.UnlockLevel "Levels/Cove"
+             call SceneTransitionManager.GoToGameLevel "Levels/Cove" false
+             wait until SceneTransitionManager.CurrentScene "Cove"
+             wait until board
+             wait 1
+             expect items "Shell" 4)");
+    SetDown(Beachcomber, {10, 12});
+    Drive(R"(wait 1
+             expect items "Shell" 3)");
 }
 
 } // namespace
