@@ -12,11 +12,11 @@
 #include "game/board/actions/ItemActions.h"
 #include "game/board/effects/ItemEffects.h"
 #include "game/board/items/BaseItemScript.h"
-#include "game/board/level/WorldManager.h"
 #include "game/board/land/Clouds.h"
 #include "game/board/land/ClusterCompanions.h"
 #include "game/board/land/TapToClear.h"
 #include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
 #include "game/board/overlays/Healthbar.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/kitchen/travel/MapPaths.h"
@@ -28,10 +28,11 @@
 #include "support/game/GameTest.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace {
 
-/// `tests/content/Scenes/EffectsYard`, placed into the home level of a game past its first moments.
+/// `tests/content/Scenes/EffectsYard`, placed into the home level of a new game.
 class EffectsYardTest : public GameTest {
 protected:
     EffectsYardTest() {
@@ -41,7 +42,12 @@ protected:
         yard = Instantiate(&Content::Load<SceneObject>("Yard/Effects"));
     }
 
-    SceneObject& At(const char* path) const { return *yard->Find(path); }
+    SceneObject& At(const char* path) const {
+        SceneObject* found = yard->Find(path);
+        if (!found)
+            throw std::runtime_error(std::string("The yard has no ") + path);
+        return *found;
+    }
     template <class T>
     T& Of(const char* path) const {
         return At(path).RequireComponent<T>();
@@ -164,7 +170,7 @@ TEST_F(EffectsYardTest, CamerasTakeTheLensTheMaskAndTheAngleOfOthers) {
     EXPECT_FLOAT_EQ(effect->blend, 0.6f);
 
     // The price sits on a pivot that turns to the main camera, one unit towards it.
-    const SceneObject& price = *yard->Find("Rig/LookAtPivot/Price");
+    const SceneObject& price = At("Rig/LookAtPivot/Price");
     const Vector3 towardsCamera = glm::normalize(Ref(Camera::Main())->Owner().Position() - price.Parent()->Position());
     EXPECT_NEAR(glm::dot(price.Position() - price.Parent()->Position(), towardsCamera), 1, 0.01f);
 }
