@@ -103,7 +103,7 @@ TEST_F(YardTest, AVanDrawsItsOwnCustomerAtHomeButNotOnAnExpedition) {
     EXPECT_TRUE(Customers(Fern).empty());
 }
 
-TEST_F(YardTest, TheYardsHelpersDoTheirPartAndTidyThemselvesAway) {
+TEST_F(YardTest, WhatTheYardSetsOutActsOnceAndTidiesItselfAway) {
     // A picked berry patch that the clouds have closed over again: only such a one is hurried along.
     Drive("tap item \"Berry Patch\"");
     Harvestable& patch = Placed<Harvestable>(BerryPatch);
