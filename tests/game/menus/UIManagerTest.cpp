@@ -132,7 +132,8 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
-    Drive(R"(wait until text "Welcome to Tarnia!"
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 wait until text "Three of a kind")");
@@ -148,6 +149,7 @@ wait until text "Three of a kind")");
 
 TEST_F(UIManagerTest, TheSelectedItemsPanelMovesUpRatherThanCoverAnItemLowOnTheScreen) {
     Drive(R"(size 1280x720
+repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
@@ -201,6 +203,7 @@ TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
 
 TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) {
     Drive(R"(size 720x1280
+repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
