@@ -231,8 +231,11 @@ TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) 
     ASSERT_EQ(screens.size(), 1u);
     const Rect sign = RectTransform::Of(*screens[0]->loadingText->Owner().Parent()).ScreenRect();
     std::vector<SceneObject*> inSight;
-    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>())
-        inSight.push_back(&part->Owner());
+    // A switched-off image, such as the event button's glow with no prize waiting, draws nothing.
+    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>()) {
+        if (part->IsEnabled())
+            inSight.push_back(&part->Owner());
+    }
     for (Button* button : SceneManager::FindAll<Button>())
         inSight.push_back(&button->Owner());
     for (SceneObject* part : inSight) {
