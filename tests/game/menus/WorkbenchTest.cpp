@@ -21,11 +21,13 @@
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/idle/IdleMines.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/dialogs/SettingsMenu.h"
 #include "game/menus/dialogs/TOSPanel.h"
 #include "game/menus/effects/Relays.h"
 #include "game/menus/lists/MergeChainViews.h"
 #include "game/menus/overlays/ClearWindow.h"
 #include "game/progression/celebration/CelebrationMenu.h"
+#include "game/progression/chests/RewardChest.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/tutorial/TalentUpgradeBannerScript.h"
 #include "support/TestPaths.h"
@@ -196,8 +198,12 @@ TEST_F(WorkbenchTest, ItsWindowsAreFilledByCodeAndClose) {
     Open<NotEnoughMoneyWindow>("NotEnoughMoneyWindow");
     Drive("wait until text \"Not Enough Coins\"\ntap \"OK\"\nwait 0.5\nexpect no window NotEnoughMoneyWindow");
 
-    // The settings button of a window on no stack opens the settings; its cross takes the window away.
-    Drive("tap \"Offline/Settings\"\nwait until window SettingsMenu\nback\nwait 0.5");
+    // The settings button of a window on no stack opens the settings, here with the device line that the testers'
+    // switch turned on; its cross takes the window away.
+    player.Tap("Device");
+    Drive("tap \"Offline/Settings\"\nwait until window SettingsMenu");
+    EXPECT_TRUE(UiProbe::ShowsText("Test Phone"));
+    Drive("back\nwait 0.5");
     Drive("tap \"Offline/Close\"\nwait 0.5");
     EXPECT_EQ(Root("Canvas")->Find("Tools/Offline"), nullptr);
 }
@@ -253,6 +259,15 @@ TEST_F(WorkbenchTest, ATapOnTheGaugeRunsItsBoundCallsOnItsOverlays) {
     EXPECT_EQ(bar.ProgressFiller->color, (Color{1, 235.0f / 255, 4.0f / 255, 1}));
     EXPECT_NEAR(bar.ProgressFiller->size.x, 0.5f, 0.001);
     EXPECT_NEAR(bar.BurnInFiller->size.x, 0.5f, 0.001);
+}
+
+TEST_F(WorkbenchTest, AChestKindDrawsItsFindsFromItsWeightedPool) {
+    Start();
+    const RewardChest& chest = Content::Load<RewardChest>("Workbench/TideChest");
+    constexpr int Shell = 670, Oyster = 671;
+    for (int draw = 0; draw < 5; ++draw)
+        EXPECT_THAT(chest.PickRandomItemIds(),
+                    testing::AllOf(testing::SizeIs(4), testing::Each(testing::AnyOf(Shell, Oyster))));
 }
 
 using WorkbenchGateTest = EngineTest;
