@@ -36,7 +36,6 @@
 #include <fstream>
 
 namespace fs = std::filesystem;
-using testing::Contains;
 using testing::HasSubstr;
 
 namespace {
