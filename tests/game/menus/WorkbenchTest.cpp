@@ -6,6 +6,7 @@
 #include "engine/text/TextStyle.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
@@ -16,6 +17,7 @@
 #include "game/economy/payment/NotEnoughGemsWindow.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/persistence/PersistedHideable.h"
 #include "game/kitchen/customers/CustomerSpawnerScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
@@ -26,6 +28,7 @@
 #include "game/menus/effects/Relays.h"
 #include "game/menus/lists/MergeChainViews.h"
 #include "game/menus/overlays/ClearWindow.h"
+#include "game/menus/stack/BlockingMenus.h"
 #include "game/progression/celebration/CelebrationMenu.h"
 #include "game/progression/chests/RewardChest.h"
 #include "game/progression/level/PlayerLevelManager.h"
@@ -46,6 +49,7 @@ class WorkbenchTest : public BoardTest {
 protected:
     static constexpr int Gauge = 9300;
     static constexpr int Ollie = 510;
+    static constexpr int TruckPlot = 9302;
 
     WorkbenchTest() {
         for (const char* folder : {"Workbench", "Scenes", "ItemPrefabs/Workbench"}) {
@@ -267,6 +271,32 @@ TEST_F(WorkbenchTest, AChestKindDrawsItsFindsFromItsWeightedPool) {
     for (int draw = 0; draw < 5; ++draw)
         EXPECT_THAT(chest.PickRandomItemIds(),
                     testing::AllOf(testing::SizeIs(4), testing::Each(testing::AnyOf(Shell, Oyster))));
+}
+
+TEST_F(WorkbenchTest, AFoodTruckPlotHidesOverlaysAndBannersAndBlocksTouchesWhileItOpens) {
+    Start();
+    Drive("repeat 4 tap \"Tap to go on\"\nwait until text \"Welcome to Tarnia!\"");
+    const CanvasGroup& overlays = Windows().screenSpaceItemUIParent->RequireComponent<CanvasGroup>();
+    const Ref<SceneObject> banners = AppInterface::NotificationManager->notificationParent;
+    ASSERT_TRUE(banners->IsActiveSelf());
+    EXPECT_EQ(overlays.alpha, 1);
+
+    // It asks for nothing, so it opens at once.
+    BaseItemScript& plot = Put(TruckPlot, {2, 2});
+    Drive("wait 0.3");
+    EXPECT_TRUE(Windows().IsMenuTypeShown(typeid(EmptyBlockingWindow)));
+    EXPECT_EQ(overlays.alpha, 0);
+    EXPECT_FALSE(banners->IsActiveSelf());
+    EXPECT_FALSE(UiProbe::ShowsText("Welcome to Tarnia!"));
+    Drive("expect no widget \"Shop\"");
+
+    Drive("wait 2.5");
+    EXPECT_FALSE(Windows().IsMenuTypeShown(typeid(EmptyBlockingWindow)));
+    EXPECT_EQ(overlays.alpha, 1);
+    EXPECT_TRUE(banners->IsActiveSelf());
+    EXPECT_TRUE(UiProbe::ShowsText("Welcome to Tarnia!"));
+    Drive("expect widget \"Shop\"");
+    EXPECT_FALSE(plot.Owner().IsActiveSelf());
 }
 
 using WorkbenchGateTest = EngineTest;
