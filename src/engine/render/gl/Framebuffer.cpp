@@ -31,6 +31,11 @@ void Framebuffer::BindWindow(Vector2Int size) {
     glViewport(0, 0, size.x, size.y);
 }
 
+void Framebuffer::ClearWindow(Vector2Int size, Color color) {
+    BindWindow(size);
+    Fill(color);
+}
+
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glViewport(0, 0, _size.x, _size.y);
@@ -38,9 +43,7 @@ void Framebuffer::Bind() const {
 
 void Framebuffer::Clear(Color color) const {
     Bind();
-    glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Fill(color);
 }
 
 void Framebuffer::CopyTo(const Framebuffer& destination) const {
@@ -65,6 +68,12 @@ GlObject Framebuffer::AttachRenderbuffer(unsigned format, unsigned attachment) c
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
+}
+
+void Framebuffer::Fill(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Framebuffer::Blit(unsigned destination) const {
