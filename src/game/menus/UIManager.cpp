@@ -32,8 +32,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
-#include <ranges>
-
 DESCRIBE(UIManager)
     .Field("systemMenuStack", &UIManager::systemMenuStack, FieldFlags::Required)
     .Field("menuStack", &UIManager::menuStack, FieldFlags::Required)
@@ -151,9 +149,9 @@ MenuManager& UIManager::Stack(bool useSystemMenu) const {
 
 IMenu* UIManager::FindMenu(FunctionRef<bool(IMenu&)> matches) const {
     const std::vector<Ref<IMenu>> menus = Stack().MenuStack();
-    for (const Ref<IMenu>& menu : menus | std::views::reverse) {
-        if (menu && matches(*menu))
-            return menu;
+    for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu) {
+        if (*menu && matches(**menu))
+            return *menu;
     }
     return nullptr;
 }

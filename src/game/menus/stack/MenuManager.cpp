@@ -8,7 +8,6 @@
 #include "game/menus/stack/ResourceCache.h"
 
 #include <algorithm>
-#include <ranges>
 
 DESCRIBE_PRIVATE(MenuManager).InNamespace("Brightleaf.UI").Field("_menuParent", &MenuManager::_menuParent);
 
@@ -225,7 +224,8 @@ void MenuManager::UpdateMenuStates() {
     const auto tellFromTheTop = [this](bool MenuState::*flag, void (IMenu::*tell)(bool),
                                        bool (IMenu::*covers)() const) {
         bool reached = true;
-        for (MenuState& state : _menuStateStack | std::views::reverse) {
+        for (auto top = _menuStateStack.rbegin(); top != _menuStateStack.rend(); ++top) {
+            MenuState& state = *top;
             if (state.Menu && std::exchange(state.*flag, reached) != reached)
                 RunGuarded([&] { (*state.Menu.*tell)(reached); }, this);
             if (state.Menu && (*state.Menu.*covers)())
@@ -237,7 +237,8 @@ void MenuManager::UpdateMenuStates() {
 }
 
 void MenuManager::OfferBackKey() {
-    for (const MenuState& state : _menuStateStack | std::views::reverse) {
+    for (auto top = _menuStateStack.rbegin(); top != _menuStateStack.rend(); ++top) {
+        const MenuState& state = *top;
         if (state.Menu && state.IsInteractable && state.IsVisible && state.Menu->HandleAndroidBackNavigation())
             return;
     }
