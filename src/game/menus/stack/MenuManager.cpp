@@ -224,11 +224,10 @@ void MenuManager::UpdateMenuStates() {
     const auto tellFromTheTop = [this](bool MenuState::*flag, void (IMenu::*tell)(bool),
                                        bool (IMenu::*covers)() const) {
         bool reached = true;
-        for (auto top = _menuStateStack.rbegin(); top != _menuStateStack.rend(); ++top) {
-            MenuState& state = *top;
-            if (state.Menu && std::exchange(state.*flag, reached) != reached)
-                RunGuarded([&] { (*state.Menu.*tell)(reached); }, this);
-            if (state.Menu && (*state.Menu.*covers)())
+        for (auto state = _menuStateStack.rbegin(); state != _menuStateStack.rend(); ++state) {
+            if (state->Menu && std::exchange((*state).*flag, reached) != reached)
+                RunGuarded([&] { (*state->Menu.*tell)(reached); }, this);
+            if (state->Menu && (*state->Menu.*covers)())
                 reached = false;
         }
     };
@@ -237,9 +236,8 @@ void MenuManager::UpdateMenuStates() {
 }
 
 void MenuManager::OfferBackKey() {
-    for (auto top = _menuStateStack.rbegin(); top != _menuStateStack.rend(); ++top) {
-        const MenuState& state = *top;
-        if (state.Menu && state.IsInteractable && state.IsVisible && state.Menu->HandleAndroidBackNavigation())
+    for (auto state = _menuStateStack.rbegin(); state != _menuStateStack.rend(); ++state) {
+        if (state->Menu && state->IsInteractable && state->IsVisible && state->Menu->HandleAndroidBackNavigation())
             return;
     }
     // No fault: the system stack is empty most of the time.
