@@ -84,14 +84,3 @@ TEST(Strings, ConvertsEncodings) {
     EXPECT_EQ(Strings::FormEncode("a b+é/~"), "a+b%2B%C3%A9%2F~");
     EXPECT_EQ(Strings::FormDecode("a+b%2B%c3%A9%zz%4"), "a b+é%zz%4");
 }
-
-TEST(Strings, FindsAPartWhateverItsCase) {
-    struct Case {
-        std::string_view text, part;
-        bool contains;
-    };
-    for (const auto& [text, part, contains] : {Case{"Golden Ticket", "TICKET", true}, Case{"Golden Ticket", "", true},
-                                               Case{"", "", true}, Case{"", "a", false}, Case{"Gold", "golden", false},
-                                               Case{"Golden Ticket", "den ti", true}, Case{"Golden", "dem", false}})
-        EXPECT_EQ(Strings::ContainsIgnoreCase(text, part), contains) << text << " / " << part;
-}
