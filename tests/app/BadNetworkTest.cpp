@@ -86,8 +86,10 @@ protected:
 
 TEST_P(BadNetworkTest, AnExistingPlayerPlaysOnAndEveryRecordArrivesOnceTheCollectorIsBack) {
     AllowError("Failed to send event");
-    // A first start makes the account; that one needs the backend.
+    // A first start makes the account; that one needs the backend. The player reads the opening comic.
     player.Start();
+    Drive(R"(repeat 4 tap "Tap to go on"
+             wait until text "Welcome to Tarnia!")");
     player.game.Quit();
     const size_t delivered = Server().collector.Records().size();
 
