@@ -23,9 +23,8 @@
 
 namespace {
 
-/// Debug entries that quit, wipe the save and quit, or log an error on purpose. "Reset Level" puts the level's own
-/// items back at their places without looking at what else stands there, so it is left out too.
-constexpr std::string_view LeftOut[] = {"Reset Game", "Delete User Identifiers & Quit", "Log Error", "Reset Level"};
+/// Debug entries that quit, wipe the save and quit, or log an error on purpose.
+constexpr std::string_view LeftOut[] = {"Reset Game", "Delete User Identifiers & Quit", "Log Error"};
 /// How many controls a tap tries at random, and then from the front, before it lands anywhere. Aiming at each control
 /// in turn would cost most of the run on a long list behind a window.
 constexpr int ControlsTried = 16;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # kill.sh TARNIA TARNIA-DRIVE KILLS: on a display of its own, plays with the real mouse and kills the game with SIGKILL
-# at random moments, half of them just after a merge or a drag, with a save due every few frames. After each kill the
-# files must be whole: the next start reads them without an error, as the same user, and no progress goes back.
+# at random moments, half of them just after a merge or a drag, with a save due every few frames: those wait for the
+# save to start writing a file and kill it then or a fraction of a millisecond later. After each kill the files must be
+# whole: the next start reads them without an error, as the same user, and no progress goes back.
 set -euo pipefail
 tarnia=$1 drive=$2 kills=$3
 source "$(dirname "$(readlink -f "$0")")/display.sh"
@@ -35,6 +36,24 @@ drag() {
         sleep 0.3 mouseup 1 2>/dev/null || true
 }
 
+# A wait shorter than `sleep` can give, without starting a process: nothing is ever written to this pipe.
+mkfifo "$work/never"
+exec 9<>"$work/never"
+pause() {
+    read -r -t "$1" -u 9 || true
+}
+
+# Returns as soon as a file of the save is being written, or after a second and a half if none is.
+catch_a_write() {
+    local now end=$((${EPOCHREALTIME/./} + 1500000))
+    while now=${EPOCHREALTIME/./} && ((now < end)); do
+        if compgen -G "$data/GameData/.draft-*" >/dev/null; then
+            ((RANDOM % 2)) && pause "0.000$((RANDOM % 900 + 100))"
+            return 0
+        fi
+    done
+}
+
 # What the next start finds: the session number and the merges made.
 progress() {
     rm -rf "$work/copy" && cp -r "$data" "$work/copy"
@@ -63,7 +82,7 @@ for kill in $(seq "$kills"); do
         # Just after a change, while it is being saved.
         sleep 2.5
         drag
-        sleep "$(printf "0.%03d" $((RANDOM % 60)))"
+        catch_a_write
     fi
     killed=$(date +%s.%N)
     kill -KILL $game 2>/dev/null || fail "kill $kill: the game ended by itself"

@@ -72,12 +72,6 @@ bool IsOverlay(const IMenu& menu) {
     return dynamic_cast<const GameOverlayHudMenu*>(&menu) || dynamic_cast<const DummyTouchBlockingMenu*>(&menu);
 }
 
-const Sprite* ItemIconById(std::string_view name) {
-    const std::optional<int> id = Strings::ParseInt(name);
-    const bool isItem = id && ItemFactory::ItemPrefabs().Contains(*id);
-    return isItem ? ItemFactory::GetPrefabBaseItem(*id)->Icon() : nullptr;
-}
-
 void LeaveTopMenuBreadcrumb(MenuManager& stack) {
     const std::vector<Ref<IMenu>> menus = stack.MenuStack();
     if (menus.empty() || !CrashReportLauncher::CrashReportEnabled())
@@ -112,9 +106,12 @@ void UIManager::Initialize() {
 
     RequireComponent<Canvas>().matchWidthOrHeight = Screen::Width() >= WideScreenRatio * Screen::Height() ? 1 : 0.5f;
     _screenSpaceUICanvasGroup = screenSpaceItemUIParent->RequireComponent<CanvasGroup>();
+    _interfaceCanvasGroup = Owner().GetComponent<CanvasGroup>();
+    if (!_interfaceCanvasGroup)
+        _interfaceCanvasGroup = Owner().AddComponent<CanvasGroup>();
     _flights = Owner().AddComponent<DooberFlights>();
     _flights->dooberTemplate = dooberPrefab;
-    InlineSprites::SetResolver(&ItemIconById);
+    InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
 }
 
 void UIManager::EnableUI() {
@@ -227,6 +224,11 @@ void UIManager::UpdateLoadingScreen(const AsyncOperation& operation, const std::
 void UIManager::CloseLoadingScreen() {
     if (const Ref<SceneEnteringMenu> screen = std::exchange(_loadingScreen, nullptr))
         screen->CloseMenu();
+}
+
+void UIManager::SetBetweenLevels(bool isBetweenLevels) {
+    if (_interfaceCanvasGroup)
+        _interfaceCanvasGroup->interactable = !isBetweenLevels;
 }
 
 SceneEnteringMenu* UIManager::ShowTransitionWindow(SceneEnteringMenu* menuTemplate) {

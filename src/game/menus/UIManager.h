@@ -155,6 +155,9 @@ public:
     void UpdateLoadingScreen(const std::string& message);
     void UpdateLoadingScreen(const AsyncOperation& operation, const std::string& message);
     void CloseLoadingScreen();
+    /// Between two levels the HUD, the windows and the cheat bar take taps without acting on them, since what they
+    /// open reads the level; the system windows above them stay open to taps.
+    void SetBetweenLevels(bool isBetweenLevels);
     SceneEnteringMenu* ShowTransitionWindow(SceneEnteringMenu* menuTemplate);
     /// A short curtain that closes itself.
     SceneEnteringMenu* ShowSceneEnteringWindow(Action callback);
@@ -236,5 +239,6 @@ private:
     Ref<EmptyBlockingWindow> _popupBlocker;
     std::vector<Ref<SceneObject>> _tempBlockedElements;
     Ref<CanvasGroup> _screenSpaceUICanvasGroup;
+    Ref<CanvasGroup> _interfaceCanvasGroup;
     Ref<DooberFlights> _flights;
 };

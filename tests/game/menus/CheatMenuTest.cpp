@@ -1,4 +1,7 @@
+#include "drive/Monkey.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/board/level/GameLevel.h"
+#include "game/board/level/WorldManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
@@ -97,6 +100,15 @@ TEST_F(CheatMenuTest, LevelUpAtTheFirstLevelShowsTheFirstLevelsGrants) {
     const int energy = AppInterface::PlayerLevelManager->levelEnergyReward.front();
     Drive("tap \"DEV\"\ntap \"UI\"\ntap \"Level Up\"\nwait 1\nexpect window CelebrationWindow\nexpect text \"+" +
           std::to_string(energy) + "\"");
+}
+
+// Ripe producers hand out their goods as they are removed; none of that may stay where the level's own items return.
+TEST_F(CheatMenuTest, ResettingTheLevelLeavesOnlyItsOwnItemsEachOnItsOwnCells) {
+    Drive("wait 1");
+    const std::size_t authored = GameLevel::Current()->World()->GetAllItems().size();
+    Drive("skip 7200\nwait 1\ntap \"DEV\"\ntap \"DEBUG\"\ntap \"Game State\"\ntap \"Reset Level\"\nwait 1");
+    EXPECT_NO_THROW(CheckBoard());
+    EXPECT_EQ(GameLevel::Current()->World()->GetAllItems().size(), authored);
 }
 
 } // namespace

@@ -132,7 +132,8 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
-    Drive(R"(wait until text "Welcome to Tarnia!"
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 wait until text "Three of a kind")");
@@ -148,6 +149,7 @@ wait until text "Three of a kind")");
 
 TEST_F(UIManagerTest, TheSelectedItemsPanelMovesUpRatherThanCoverAnItemLowOnTheScreen) {
     Drive(R"(size 1280x720
+repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
@@ -199,8 +201,8 @@ TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
     }
 }
 
-TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) {
-    Drive(R"(size 720x1280
+/// Mends the boat and sets sail for the cove: the voyage and its skip button are showing.
+constexpr const char* SetSail = R"(repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
@@ -219,14 +221,21 @@ wait 1.5
 tap "Done"
 tap "Travel"
 tap "Shell Cove"
-wait until widget "Skip"
-wait 0.3)");
+wait until widget "Skip")";
+
+TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) {
+    Drive("size 720x1280");
+    Drive(SetSail);
+    Drive("wait 0.3");
     const std::vector<SceneEnteringMenu*> screens = SceneManager::FindAll<SceneEnteringMenu>();
     ASSERT_EQ(screens.size(), 1u);
     const Rect sign = RectTransform::Of(*screens[0]->loadingText->Owner().Parent()).ScreenRect();
     std::vector<SceneObject*> inSight;
-    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>())
-        inSight.push_back(&part->Owner());
+    // A switched-off image, such as the event button's glow with no prize waiting, draws nothing.
+    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>()) {
+        if (part->IsEnabled())
+            inSight.push_back(&part->Owner());
+    }
     for (Button* button : SceneManager::FindAll<Button>())
         inSight.push_back(&button->Owner());
     for (SceneObject* part : inSight) {
@@ -235,6 +244,18 @@ wait 0.3)");
             EXPECT_FALSE(box.Overlaps(sign)) << part->Name();
         }
     }
+}
+
+// The compendium lists the level's appliances, and between two levels there is no level.
+TEST_F(UIManagerTest, TheHudOpensNothingBetweenTwoLevels) {
+    Drive(SetSail);
+    SceneObject* compendium = Windows().ActiveGameOverlayHudMenu()->Owner().Find("BottomRight/Book/Open");
+    ASSERT_TRUE(compendium && compendium->IsActiveInHierarchy());
+    Drive("tap \"Skip\"");
+    ASSERT_TRUE(player.RunUntil([] { return !GameLevel::Current(); }, 20));
+    player.TapAt(RectTransform::Of(*compendium).ScreenRect().Center());
+    Drive("wait until board");
+    EXPECT_FALSE(Windows().AnyNonOverlayWindowOpen());
 }
 
 TEST_F(UIManagerTest, OnAPhoneTheEventsPrizeRowShowsWholeColumnsAndClearlyMore) {

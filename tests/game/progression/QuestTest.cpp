@@ -1,6 +1,9 @@
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/board/level/GameLevel.h"
 #include "game/economy/wallet/CurrencyManager.h"
+#include "game/foundation/scenes/SceneManifest.h"
+#include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/QuestFixture.h"
 #include "game/progression/level/PlayerLevelManager.h"
@@ -194,4 +197,13 @@ TEST_F(QuestTest, PassedStepsSinkAndTheCollectButtonComes) {
     Step(quest, 1).isOpen = true;
     Drive("wait 0.5\n tap \"Footer/Collect\"\n wait 0.5\n expect window CelebrationMenu\n expect no window "
           "QuestDetailsWindow");
+}
+
+// A step that counts what is on the board waits while the player is between two levels, as its quest does.
+TEST_F(QuestTest, AnOpenStepWaitsWhileThePlayerTravels) {
+    Quest& quest = StartQuest("Wheat", R"("/Have": { "HaveItemCondition": { "itemId": 101, "requiredAmount": 50 } })");
+    const Ref<QuestDetailsWindow> window = AppInterface::UIManager->ShowQuestDetailsWindow(quest, false);
+    AppInterface::SceneTransitionManager->GoToGameLevel(SceneManifest::Instance()->Find(1), false);
+    EXPECT_TRUE(player.RunUntil([] { return GameLevel::Current() && GameLevel::Current()->unlockId == 1; }, 20));
+    EXPECT_TRUE(window);
 }

@@ -114,8 +114,10 @@ Routine SceneTransitionManager::LoadScene(SceneManifestEntry* scene, bool transi
         co_await ChangeScene(scene, transition);
     } catch (...) {
         _isTransitioning = false;
+        AppInterface::UIManager->SetBetweenLevels(false);
         throw;
     }
+    AppInterface::UIManager->SetBetweenLevels(false);
     if (!scene || _currentScene != scene)
         co_return;
 
@@ -163,6 +165,7 @@ Routine SceneTransitionManager::ChangeScene(SceneManifestEntry* scene, bool tran
 }
 
 Routine SceneTransitionManager::LeaveCurrentScene() {
+    AppInterface::UIManager->SetBetweenLevels(true);
     AppInterface::IdleProgressManager->ClearIdleWave();
     GameLevel::Current()->NotifyExit();
     GameLevel::Current()->TearDown();

@@ -89,9 +89,12 @@ void BoardCheats::ResetLevel() {
     const Ref<GameLevel> level = GameLevel::Current();
     if (!level)
         return;
-    // Permanently, or the old items would stay in the save beside the new ones.
-    for (BaseItemScript* item : AllItems())
-        item->DestroySelf(true, false);
+    // For good, so that appliances leave the order index. A producer removed for good hands out what it holds, and
+    // what it places would stand where the level's own items go back: those are removed too.
+    for (std::vector<BaseItemScript*> items = AllItems(); !items.empty(); items = AllItems()) {
+        for (BaseItemScript* item : items)
+            item->DestroySelf(true, false);
+    }
     level->SetupDefaultItems();
     for (const Ref<AreaBlocker>& blocker : level->Blockers()) {
         if (TapToClear* land = blocker ? blocker->GetComponentInParent<TapToClear>() : nullptr)

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/board/level/GameLevel.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/scenes/LevelUnlockManager.h"
 #include "game/menus/sound/SoundManager.h"
@@ -64,7 +65,8 @@ void QuestStepView::OnLevelUnlocked() {
 }
 
 void QuestStepView::OnUpdate() {
-    if (!_step)
+    // Steps count what is on the board, and between two levels there is none: the quest waits too.
+    if (!_step || !GameLevel::Current())
         return;
 
     const float bar = _step->ProgressBar();
