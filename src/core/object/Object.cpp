@@ -46,7 +46,7 @@ void Object::Revive() {
 
 Lifeline* Object::GetLifeline() const {
     if (!_lifeline)
-        _lifeline = new Lifeline{const_cast<Object*>(this), nullptr, 1};
+        _lifeline = new Lifeline{const_cast<Object*>(this), nullptr, OwnHold};
     return _lifeline;
 }
 

@@ -30,8 +30,8 @@ public:
 
     /// True from its destruction until its memory is released.
     bool IsDestroyed() const { return _lifeline && !_lifeline->target; }
-    /// How many `Ref`s and `Value`s refer to it.
-    int HolderCount() const { return _lifeline ? _lifeline->holders - (_lifeline->target ? 1 : 0) : 0; }
+    /// How many `Ref`s and `Value`s refer to it, also once it is destroyed.
+    int HolderCount() const { return _lifeline ? _lifeline->holders - OwnHold : 0; }
 
 protected:
     /// Ends the object's life ahead of its destructor: every `Ref` to it turns false.
@@ -43,6 +43,9 @@ private:
     friend class RefBase;
 
     Lifeline* GetLifeline() const;
+
+    /// The object holds its own lifeline from its first reference until its memory goes or it is revived.
+    static constexpr int OwnHold = 1;
 
     mutable Lifeline* _lifeline = nullptr;
 };

@@ -95,7 +95,8 @@ bool EndsWithIgnoreCase(std::string_view text, std::string_view suffix) {
 }
 
 bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
-    return part.empty() || !std::ranges::search(text, part, {}, FoldCase, FoldCase).empty();
+    const auto same = [](char a, char b) { return FoldCase(a) == FoldCase(b); };
+    return part.empty() || std::search(text.begin(), text.end(), part.begin(), part.end(), same) != text.end();
 }
 
 bool Contains(std::string_view text, std::string_view part) {

@@ -48,3 +48,7 @@ void AudioClip::OnLoaded() {
     if (peak < 0 || peak > 1)
         throw InvalidDataException("'peak' must be from 0 to 1");
 }
+
+void AudioClip::OnUnloaded() {
+    _synthesis.reset();
+}

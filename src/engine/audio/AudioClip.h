@@ -19,6 +19,8 @@ public:
 
 protected:
     void OnLoaded() override;
+    /// Lets go of the samples, which music makes many megabytes of. Whoever still holds the clip gets them made anew.
+    void OnUnloaded() override;
 
 private:
     mutable std::unique_ptr<Task<std::shared_ptr<const AudioSamples>>> _synthesis;

@@ -29,6 +29,11 @@ void FlatRenderer::Submit(DrawQueue& queue) const {
     queue.AddFlat(*this);
 }
 
+Rect FlatRenderer::PivotedRect(Vector2 size, Vector2 pivot, Facing facing, float unit) {
+    const Vector2 anchor(pivot.x, facing == Facing::Standing ? 0 : pivot.y);
+    return Rect::FromMinMax(-anchor * size * unit, (1.0f - anchor) * size * unit);
+}
+
 Bounds FlatRenderer::BoundsOf(const Rect& rect, Facing facing) const {
     const Matrix4& toWorld = Owner().LocalToWorld();
     if (facing == Facing::Object)

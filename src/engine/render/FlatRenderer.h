@@ -25,6 +25,9 @@ public:
     virtual void Draw(QuadList& list, const CameraView& view) const = 0;
 
 protected:
+    /// A rectangle of `size` world units, measured in `unit`s, whose `pivot` lies on the object's origin. A standing
+    /// one always has its foot there.
+    static Rect PivotedRect(Vector2 size, Vector2 pivot, Facing facing, float unit);
     /// The bounds of a rectangle, in units around the object's origin, that faces that way.
     Bounds BoundsOf(const Rect& rect, Facing facing) const;
     /// Takes pixels around the object's origin into the world, for a picture that is `height` units high.

@@ -41,6 +41,15 @@ void ShortenBar(Rect& rect, QuadFill& fill, float radius) {
     fill.amount = filled / kept;
 }
 
+template <glm::length_t Size>
+bool IsFinite(const glm::vec<Size, float>& vector) {
+    return !glm::any(glm::isnan(vector)) && !glm::any(glm::isinf(vector));
+}
+
+bool IsFinite(const Quad& quad) {
+    return IsFinite(quad.origin) && IsFinite(quad.axisX) && IsFinite(quad.axisY) && IsFinite(quad.halfSize);
+}
+
 enum class Overlap { None, Some, All };
 
 Overlap OverlapOf(const Quad& quad, const QuadClip& clip) {
@@ -305,6 +314,9 @@ Quad* QuadList::Add(QuadKind kind, unsigned texture, const Rect& rect, Color col
     quad.halfSize = {rect.width / 2, rect.height / 2};
     quad.origin =
         Vector3(_transform[3]) + quad.axisX * (rect.x + quad.halfSize.x) + quad.axisY * (rect.y + quad.halfSize.y);
+    // A position or scale that went to infinity or NaN upstream has no place on the screen.
+    if (!IsFinite(quad))
+        return nullptr;
     quad.color = color;
     quad.fill = {float(fill.kind), fill.amount};
 

@@ -96,7 +96,6 @@ public:
     void SetTransform(const Matrix4& transform) { _transform = transform; }
     const Matrix4& Transform() const { return _transform; }
     void SetOpacity(float opacity) { _opacity = opacity; }
-    float Opacity() const { return _opacity; }
     /// Narrows the clip to a rectangle given in target space, until the matching `PopClip`.
     void PushClip(const Rect& rect, float radius = 0);
     void PopClip();

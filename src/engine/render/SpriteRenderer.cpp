@@ -12,7 +12,7 @@ DESCRIBE(SpriteRenderer)
     .Field("pivot", &SpriteRenderer::pivot);
 
 Bounds SpriteRenderer::WorldBounds() const {
-    return BoundsOf(LocalRect(1), facing);
+    return BoundsOf(PivotedRect(size, pivot, facing, 1), facing);
 }
 
 void SpriteRenderer::Draw(QuadList& list, const CameraView& view) const {
@@ -20,10 +20,6 @@ void SpriteRenderer::Draw(QuadList& list, const CameraView& view) const {
         return;
     const Material& material = MaterialIn(0);
     list.SetTransform(PixelsToWorld(facing, size.y, view));
-    list.AddSprite(LocalRect(PixelsPerUnit), *sprite, color * material.color, {.greyscale = 1 - material.saturation});
-}
-
-Rect SpriteRenderer::LocalRect(float unit) const {
-    const Vector2 anchor(pivot.x, facing == Facing::Standing ? 0 : pivot.y);
-    return Rect::FromMinMax(-anchor * size * unit, (1.0f - anchor) * size * unit);
+    list.AddSprite(PivotedRect(size, pivot, facing, PixelsPerUnit), *sprite, color * material.color,
+                   {.greyscale = 1 - material.saturation});
 }

@@ -18,7 +18,4 @@ public:
     /// The point of it that lies on the object's origin; (0, 0.5) makes a bar that grows to the right.
     /// A standing sprite always has its foot there.
     Vector2 pivot{0.5f, 0.5f};
-
-private:
-    Rect LocalRect(float unit) const;
 };

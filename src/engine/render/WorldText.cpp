@@ -13,18 +13,20 @@ DESCRIBE(WorldText)
     .Field("fontSize", &WorldText::fontSize)
     .Field("size", &WorldText::size);
 
+namespace {
+
+/// The text is centred on its object.
+constexpr Vector2 Centre{0.5f, 0.5f};
+
+} // namespace
+
 Bounds WorldText::WorldBounds() const {
-    return BoundsOf(Box(1), facing);
+    return BoundsOf(PivotedRect(size, Centre, facing, 1), facing);
 }
 
 void WorldText::Draw(QuadList& list, const CameraView& view) const {
     const float pixels = fontSize * PixelsPerUnit;
     _layout.Set(text, {.style = style, .fontSize = pixels, .minFontSize = pixels / 2, .align = align});
     list.SetTransform(PixelsToWorld(facing, size.y, view));
-    _layout.Draw(list, Box(PixelsPerUnit), color * MaterialIn(0).color);
-}
-
-Rect WorldText::Box(float unit) const {
-    const Vector2 anchor(0.5f, facing == Facing::Standing ? 0 : 0.5f);
-    return Rect::FromMinMax(-anchor * size * unit, (1.0f - anchor) * size * unit);
+    _layout.Draw(list, PivotedRect(size, Centre, facing, PixelsPerUnit), color * MaterialIn(0).color);
 }

@@ -20,7 +20,5 @@ public:
     Vector2 size{4, 1};
 
 private:
-    Rect Box(float unit) const;
-
     mutable TextLayout _layout;
 };

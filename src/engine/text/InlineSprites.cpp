@@ -1,6 +1,7 @@
 #include "engine/text/InlineSprites.h"
 
 #include "core/log/Log.h"
+#include "core/object/Guarded.h"
 #include "core/reflection/Describe.h"
 #include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
@@ -19,6 +20,15 @@ const Sprite* FindInSet(const std::string& atlas, const std::string& name) {
     return set ? set->sprites.GetOr(name) : nullptr;
 }
 
+const Sprite* AskTheGame(const std::string& name) {
+    // The answer may set another resolver, which must not free this one while it runs.
+    const InlineSprites::Resolver resolver = static_cast<const InlineSprites::Resolver&>(gameResolver);
+    const Sprite* sprite = nullptr;
+    if (resolver)
+        RunGuarded([&] { sprite = resolver(name); });
+    return sprite;
+}
+
 } // namespace
 
 void InlineSprites::SetResolver(Resolver resolver) {
@@ -26,7 +36,7 @@ void InlineSprites::SetResolver(Resolver resolver) {
 }
 
 const Sprite* InlineSprites::Find(const std::string& atlas, const std::string& name) {
-    const Sprite* sprite = !atlas.empty() ? FindInSet(atlas, name) : gameResolver ? gameResolver(name) : nullptr;
+    const Sprite* sprite = !atlas.empty() ? FindInSet(atlas, name) : AskTheGame(name);
     if (!sprite)
         Log::Warning("There is no inline sprite \"{0}\" in the atlas \"{1}\"", name, atlas);
     return sprite;

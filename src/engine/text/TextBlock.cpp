@@ -12,7 +12,7 @@ constexpr float LineHeight = 1.2f;
 /// From the top of a line. Capitals stand in its middle, so that a button's label looks centred.
 constexpr float BaselineDepth = (LineHeight + Font::CapHeight) / 2;
 constexpr float ItalicSlant = 0.2f;
-constexpr float FitTolerance = 0.002f;
+using TextShaping::FitTolerance;
 constexpr int FitSteps = 7;
 
 std::vector<TextLine> LinesAt(std::span<const TextCell> cells, const TextSettings& settings, Vector2 boxInEms) {

@@ -80,13 +80,11 @@ void ShapeSprite(std::vector<TextCell>& cells, const RichTextRun::InlineSprite& 
 
 /// The line that starts at `first`, with the blanks at its end still on it.
 TextLine NextLine(std::span<const TextCell> cells, std::size_t first, float width) {
-    // Text must fit a box made from its own measure, whatever rounding has done since.
-    constexpr float Tolerance = 0.002f;
     std::size_t lastBreak = first;
     std::size_t next = first;
     for (float pen = 0; next < cells.size() && cells[next].kind != Kind::LineBreak; ++next) {
         const TextCell& cell = cells[next];
-        if (cell.kind != Kind::Space && next > first && pen + cell.advance > width + Tolerance)
+        if (cell.kind != Kind::Space && next > first && pen + cell.advance > width + TextShaping::FitTolerance)
             return {.first = first, .end = lastBreak > first ? lastBreak : next, .splitsWord = lastBreak == first};
         pen += cell.advance + cell.kerning;
         if (cell.kind == Kind::Space || cell.mayEndLine)

@@ -49,6 +49,8 @@ namespace TextShaping {
 
 /// Emoji and inline sprites stand this many ems high.
 inline constexpr float PictureHeight = 1.15f;
+/// In ems. Text must fit a box made from its own measure, whatever rounding has done since.
+inline constexpr float FitTolerance = 0.002f;
 
 std::vector<TextCell> Shape(std::string_view text, const TextSettings& settings);
 /// Gives at least one line. A word wider than `width` is split.

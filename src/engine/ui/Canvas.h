@@ -3,7 +3,8 @@
 #include "engine/ui/Widget.h"
 
 /// The root of an interface. It covers the screen and scales its content; its world units are screen pixels.
-/// A canvas inside another keeps its own rectangle, and serves only to sort its content apart from the rest.
+/// A canvas inside another keeps its own rectangle, and serves only to sort its content apart from the rest: it escapes
+/// the clips above it, though the groups above it still fade it and decide over its taps.
 class Canvas : public Widget {
 public:
     /// The enabled canvases, back to front.

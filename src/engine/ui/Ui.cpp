@@ -1,5 +1,6 @@
 #include "engine/ui/Ui.h"
 
+#include "core/maths/Maths.h"
 #include "engine/input/Input.h"
 #include "engine/render/QuadList.h"
 #include "engine/ui/Canvas.h"
@@ -21,7 +22,9 @@ public:
     void Paint(const Canvas& canvas) {
         const SceneObject* parent = canvas.Owner().Parent();
         _canvas = &canvas;
-        Paint(canvas.Owner(), parent ? parent->LocalToWorld() : Matrix4(1), 1);
+        // A canvas inside another still fades with the groups above it.
+        const float opacity = parent ? Maths::Clamp01(Exposure::Of(*parent).opacity) : 1;
+        Paint(canvas.Owner(), parent ? parent->LocalToWorld() : Matrix4(1), opacity);
     }
 
 private:

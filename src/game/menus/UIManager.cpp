@@ -32,8 +32,6 @@
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
-#include <ranges>
-
 DESCRIBE(UIManager)
     .Field("systemMenuStack", &UIManager::systemMenuStack, FieldFlags::Required)
     .Field("menuStack", &UIManager::menuStack, FieldFlags::Required)
@@ -72,12 +70,6 @@ constexpr int64_t BytesPerMegabyte = 1'000'000;
 
 bool IsOverlay(const IMenu& menu) {
     return dynamic_cast<const GameOverlayHudMenu*>(&menu) || dynamic_cast<const DummyTouchBlockingMenu*>(&menu);
-}
-
-const Sprite* ItemIconById(std::string_view name) {
-    const std::optional<int> id = Strings::ParseInt(name);
-    const bool isItem = id && ItemFactory::ItemPrefabs().Contains(*id);
-    return isItem ? ItemFactory::GetPrefabBaseItem(*id)->Icon() : nullptr;
 }
 
 void LeaveTopMenuBreadcrumb(MenuManager& stack) {
@@ -119,7 +111,7 @@ void UIManager::Initialize() {
         _interfaceCanvasGroup = Owner().AddComponent<CanvasGroup>();
     _flights = Owner().AddComponent<DooberFlights>();
     _flights->dooberTemplate = dooberPrefab;
-    InlineSprites::SetResolver(&ItemIconById);
+    InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
 }
 
 void UIManager::EnableUI() {
@@ -154,9 +146,9 @@ MenuManager& UIManager::Stack(bool useSystemMenu) const {
 
 IMenu* UIManager::FindMenu(FunctionRef<bool(IMenu&)> matches) const {
     const std::vector<Ref<IMenu>> menus = Stack().MenuStack();
-    for (const Ref<IMenu>& menu : menus | std::views::reverse) {
-        if (menu && matches(*menu))
-            return menu;
+    for (auto menu = menus.rbegin(); menu != menus.rend(); ++menu) {
+        if (*menu && matches(**menu))
+            return *menu;
     }
     return nullptr;
 }

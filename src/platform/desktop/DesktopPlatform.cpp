@@ -75,10 +75,10 @@ DesktopPlatform::DesktopPlatform(const DesktopOptions& options)
 
 std::filesystem::path DesktopPlatform::DefaultDataFolder() {
     const ProcessEnvironment environment;
-    const std::filesystem::path dataHome = environment.Get("XDG_DATA_HOME").value_or("");
+    const std::filesystem::path dataHome = environment.ValueOrEmpty("XDG_DATA_HOME");
     if (dataHome.is_absolute())
         return dataHome / "tarnia";
-    const std::filesystem::path home = environment.Get("HOME").value_or("");
+    const std::filesystem::path home = environment.ValueOrEmpty("HOME");
     if (home.empty())
         throw IOException("There is nowhere to keep the game's data: neither XDG_DATA_HOME nor HOME is set.");
     return home / ".local/share/tarnia";

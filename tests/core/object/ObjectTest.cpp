@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 using testing::ElementsAre;
 
 namespace {
@@ -44,6 +46,30 @@ TEST(Ref, TurnsFalseWithItsTargetButKeepsItsIdentity) {
     EXPECT_FALSE(set.Contains(nullptr));
     EXPECT_THAT([&] { ref->Greet(); }, testing::ThrowsMessage<NullReferenceException>(testing::HasSubstr("Listener")));
     EXPECT_THROW(Ref<Listener>()->Greet(), NullReferenceException);
+}
+
+TEST(Ref, HoldersAreCountedTheSameBeforeAndAfterDestruction) {
+    struct Mortal : Object {
+        using Object::MarkDestroyed;
+        using Object::Revive;
+    } mortal;
+    EXPECT_EQ(mortal.HolderCount(), 0);
+
+    std::optional<Ref<Mortal>> held = Ref<Mortal>(&mortal);
+    const Ref<Mortal> second = &mortal;
+    EXPECT_EQ(mortal.HolderCount(), 2);
+
+    mortal.MarkDestroyed();
+    EXPECT_EQ(mortal.HolderCount(), 2);
+    held.reset();
+    EXPECT_EQ(mortal.HolderCount(), 1);
+
+    // References from before a revival no longer reach it.
+    mortal.Revive();
+    EXPECT_EQ(mortal.HolderCount(), 0);
+    const Ref<Mortal> fresh = &mortal;
+    EXPECT_EQ(mortal.HolderCount(), 1);
+    EXPECT_FALSE(second);
 }
 
 TEST(Ref, AWeakCallbackIsSkippedOnceItsOwnerIsGone) {

@@ -58,6 +58,10 @@ TEST(Strings, EditsAndCompares) {
     EXPECT_THAT(Strings::Split(",a,,b", ','), ElementsAre("", "a", "", "b"));
     EXPECT_THAT(Strings::Split(",a,,b", ',', Strings::EmptyParts::Remove), ElementsAre("a", "b"));
     EXPECT_THAT((std::set<std::string, Strings::LessIgnoreCase>{"B", "ab", "a", "b"}), ElementsAre("a", "ab", "B"));
+    EXPECT_TRUE(Strings::ContainsIgnoreCase("Golden Wheat", "EN wH"));
+    EXPECT_TRUE(Strings::ContainsIgnoreCase("", ""));
+    EXPECT_FALSE(Strings::ContainsIgnoreCase("Wheat", "wheats"));
+    EXPECT_FALSE(Strings::ContainsIgnoreCase("", "a"));
 }
 
 TEST(Strings, ParsesStrictly) {

@@ -1,4 +1,5 @@
 #include "engine/animation/tweens/TweenAnimation.h"
+#include "engine/animation/tweens/TweenState.h"
 #include "engine/scene/Time.h"
 #include "support/LogCapture.h"
 #include "support/engine/EngineTest.h"
@@ -50,6 +51,25 @@ TEST_F(TweenTest, LoopsRestartOrTurnBack) {
     RunSeconds(1);
     EXPECT_EQ(value, 0);
     EXPECT_EQ(laps, 7);
+}
+
+TEST_F(TweenTest, ATimeJustShortOfTheEndIsStillInTheLastLoop) {
+    std::vector<float> shown;
+    TweenState tween;
+    tween.target = RefBase(&object);
+    // Three times 0.14 rounds up, and the time just before that divides to exactly 3.
+    tween.duration = 0.14f;
+    tween.loops = 3;
+    tween.loopType = LoopType::Yoyo;
+    tween.ease = Ease::Linear;
+    tween.begin = [&] { return [&](float progress) { shown.push_back(progress); }; };
+
+    const float end = tween.TotalDuration();
+    tween.PlayTo(std::nextafter(end, 0.0f));
+    EXPECT_NEAR(shown.back(), 1, 0.001f);
+    tween.PlayTo(end);
+    EXPECT_EQ(shown.back(), 1);
+    EXPECT_TRUE(tween.finished);
 }
 
 TEST_F(TweenTest, EndsWithoutCompletingWhenKilledOrItsTargetDiesOrItThrows) {

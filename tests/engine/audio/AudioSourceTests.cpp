@@ -1,8 +1,11 @@
 #include "core/tasks/Workers.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/scene/Time.h"
 #include "support/engine/EngineTest.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -83,6 +86,28 @@ TEST_F(AudioSourceTest, AFaultyNoteIsReportedWhenItsClipLoads) {
     AddContent("Sounds/Sour", R"({"$type": "AudioClip", "tracks": [{"notes": ["C4 X9"]}]})");
     EXPECT_THAT([] { Content::Load<AudioClip>("Sounds/Sour"); },
                 testing::ThrowsMessage<ContentError>(testing::AllOf(HasSubstr("Sounds/Sour"), HasSubstr("X9"))));
+}
+
+TEST_F(AudioSourceTest, AReleasedClipLetsGoOfItsSamplesAndMakesThemAgainWhenItComesBack) {
+    AddContent("Sounds/Spare", R"({"$type": "AudioClip", "tracks": [{"notes": ["C5 E5"]}]})");
+    AudioClip* const clip =
+        engine->GetContent().ReadValue(TypeOf<AudioClip*>(), Json("Sounds/Spare"), "a test").Get<AudioClip*>();
+    clip->Samples();
+    Workers::WaitUntilIdle();
+    const std::weak_ptr<const AudioSamples> made = clip->Samples();
+    ASSERT_FALSE(made.expired());
+
+    const AsyncOperation release = Content::ReleaseUnused();
+    for (int frame = 0; frame < 100 && !release.IsDone(); ++frame)
+        RunFrames();
+    ASSERT_FALSE(Ref(clip));
+    EXPECT_TRUE(made.expired());
+
+    ASSERT_EQ(&Content::Load<AudioClip>("Sounds/Spare"), clip);
+    EXPECT_FALSE(clip->Samples());
+    Workers::WaitUntilIdle();
+    ASSERT_TRUE(clip->Samples());
+    EXPECT_FALSE(clip->Samples()->empty());
 }
 
 TEST_F(AudioSourceTest, TheTracksOfEachPieceOfMusicComeRoundTogether) {

@@ -1,6 +1,9 @@
 #include "engine/render/QuadList.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -79,6 +82,25 @@ TEST(QuadListRegroup, ClipsAndFillsStayApart) {
     EXPECT_EQ(list.Batches()[0].count, 2u);
     EXPECT_TRUE(list.Batches()[1].clip);
     EXPECT_TRUE(list.Batches()[2].filled);
+}
+
+TEST(QuadList, WhatABrokenTransformPlacesIsLeftOut) {
+    QuadList list;
+    for (const float broken : {NAN, INFINITY}) {
+        list.SetTransform(glm::translate(Matrix4(1), {broken, 0, 0}));
+        list.AddRect({0, 0, 40, 40}, Color::Red);
+        list.SetTransform(glm::scale(Matrix4(1), Vector3(broken)));
+        list.AddPanel({0, 0, 40, 40}, Rounded);
+    }
+    list.SetTransform(Matrix4(1));
+    list.AddRect({0, 0, 40, 40}, Color::Red);
+    list.AddPanel({100, 0, 40, 40}, Rounded);
+
+    list.Regroup();
+
+    using enum QuadKind;
+    const std::vector<std::vector<Shown>> expected{{{Solid, 0}}, {{Panel, 100}}};
+    EXPECT_EQ(DrawingOrder(list), expected);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/Atlas.h"
 #include "engine/text/TextLayout.h"
+#include "support/LogCapture.h"
 #include "support/engine/EngineTest.h"
 
 using InlineSpritesTest = EngineTest;
@@ -27,4 +28,20 @@ TEST_F(InlineSpritesTest, TheResolverAnswersBareNamesUntilTheGameEnds) {
 
     RestartEngine();
     EXPECT_EQ(InlineSprites::Find("", "105"), nullptr);
+}
+
+TEST_F(InlineSpritesTest, TheResolverMaySetItselfAgainOrFailWhileItAnswers) {
+    Sprite egg;
+    const std::string id = "105";
+    InlineSprites::SetResolver([&egg, id](std::string_view name) -> const Sprite* {
+        InlineSprites::SetResolver([&egg](std::string_view) { return &egg; });
+        return name == id ? &egg : nullptr;
+    });
+    EXPECT_EQ(InlineSprites::Find("", "105"), &egg);
+    EXPECT_EQ(InlineSprites::Find("", "106"), &egg);
+
+    InlineSprites::SetResolver([](std::string_view) -> const Sprite* { throw std::runtime_error("no items yet"); });
+    ExpectError("no items yet");
+    const TextLayout label(R"(<sprite name="105">egg)", {});
+    EXPECT_FLOAT_EQ(label.PreferredWidth(), TextLayout("egg", {}).PreferredWidth());
 }

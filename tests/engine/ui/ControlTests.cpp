@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/render/QuadList.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/InputField.h"
@@ -63,6 +64,26 @@ TEST_F(ButtonTest, CoversAndGroupsDecideWhetherItAnswers) {
     EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre("Go!"));
     Get<CanvasGroup>("Group").alpha = 0;
     EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre());
+}
+
+TEST_F(ButtonTest, ItsGroupsRuleItFromOutsideItsOwnCanvas) {
+    At("Group/Go").AddComponent<Canvas>().sortingOrder = 1;
+    const auto drawn = [] {
+        QuadList list;
+        Ui::Draw(list);
+        return list.Quads().size();
+    };
+    EXPECT_TRUE(TapClicks());
+    EXPECT_GT(drawn(), 0u);
+
+    CanvasGroup& group = Get<CanvasGroup>("Group");
+    group.interactable = false;
+    EXPECT_FALSE(TapClicks());
+    group.blocksRaycasts = false;
+    EXPECT_FALSE(Ui::Covers(Middle));
+    group.alpha = 0;
+    EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre());
+    EXPECT_EQ(drawn(), 0u);
 }
 
 TEST_F(ButtonTest, TheHigherCanvasTakesTheTap) {

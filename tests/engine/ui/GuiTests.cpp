@@ -46,4 +46,19 @@ TEST_F(GuiTest, AScrollAreaFollowsTheDragAndStopsAtItsEnd) {
     Gui::Pass.Clear();
 }
 
+TEST_F(GuiTest, AScrollAreaSqueezedToNothingKeepsItsPlace) {
+    float offset = 30;
+    float height = 0;
+    Gui::Pass.SubscribeUnowned([&](Gui& gui) {
+        gui.BeginScroll({0, 0, 400, height}, 1000, offset, 50);
+        gui.EndScroll();
+    });
+    RunFrames(2);
+    EXPECT_FLOAT_EQ(offset, 30);
+    height = 200;
+    TurnWheel({100, 600}, -1);
+    EXPECT_FLOAT_EQ(offset, 90);
+    Gui::Pass.Clear();
+}
+
 } // namespace

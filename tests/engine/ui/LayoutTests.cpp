@@ -1,6 +1,7 @@
 #include "engine/ui/UiTest.h"
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/widgets/Text.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -104,6 +105,35 @@ TEST_F(LayoutTest, NothingIsLaidOutWhileNothingChanges) {
     Get<Text>("Box/Label").SetText("Other");
     RunFrames(5);
     EXPECT_EQ(counter.arranged, settled + 1);
+}
+
+TEST_F(LayoutTest, AFaultInOneRectangleLeavesTheOthersToBeLaidOut) {
+    struct Fickle : Widget, ILayoutContent {
+        SizeWish WishedWidth() const override {
+            if (fails)
+                throw std::runtime_error("no width");
+            return SizeWish::Exactly(50);
+        }
+        SizeWish WishedHeight(float) const override { return SizeWish::Exactly(40); }
+        bool fails = false;
+    };
+    Show(R"("/Box": { "RectTransform": { "anchor": "bottom-left", "size": [300, 200] }, "ColumnLayout": {},
+              "/Fickle": { "RectTransform": {} },
+              "/Inner": { "RectTransform": {}, "RowLayout": {}, "/Leaf": { "RectTransform": { "size": [80, 40] } } } })");
+    Fickle& fickle = At("Box/Fickle").AddComponent<Fickle>();
+    RectTransform& leaf = Get<RectTransform>("Box/Inner/Leaf");
+    RunFrames();
+
+    fickle.fails = true;
+    ExpectError("no width");
+    leaf.SetSizeDelta({100, 40});
+    RunFrames();
+    EXPECT_FLOAT_EQ(OnScreen("Box/Inner/Leaf").width, 100);
+
+    fickle.fails = false;
+    leaf.SetSizeDelta({120, 40});
+    RunFrames();
+    EXPECT_FLOAT_EQ(OnScreen("Box/Inner/Leaf").width, 120);
 }
 
 } // namespace

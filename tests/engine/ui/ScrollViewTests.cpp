@@ -1,6 +1,7 @@
 #include "engine/ui/UiTest.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "support/LogCapture.h"
 
 using namespace Gestures;
 using testing::ElementsAre;
@@ -83,6 +84,20 @@ TEST_F(ScrollViewTest, ASidewaysDragGoesToTheHandlerAbove) {
     Drag(Middle, Middle + Vector2(120, 20));
     EXPECT_EQ(pager.travel, 120);
     EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollViewTest, AHandlerThatFailsLeavesTheWheelAndTheDragToTheView) {
+    struct Faulty : Component, IDragHandler, IWheelHandler {
+        bool AcceptsDrag(Vector2) const override { throw std::runtime_error("faulty handler"); }
+        void OnDrag(const PointerEventData&) override {}
+        bool OnWheel(Vector2) override { throw std::runtime_error("faulty handler"); }
+    };
+    At("View/Content/Row0").AddComponent<Faulty>();
+    ExpectError("faulty handler");
+    TurnWheel(Middle, -1);
+    EXPECT_EQ(Scrolled(), 90);
+    Drag(Middle, Middle + Vector2(0, 80));
+    EXPECT_GT(Scrolled(), 130);
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "core/maths/Maths.h"
+#include "engine/Screen.h"
 #include "engine/content/Content.h"
 #include "engine/render/Sprite.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/widgets/Image.h"
 #include "game/menus/effects/FlipBooks.h"
+#include "game/menus/effects/Motions.h"
 #include "game/menus/effects/Pulses.h"
 #include "support/engine/EngineTest.h"
 
@@ -43,3 +47,22 @@ TEST_F(EffectsTest, AFlipBookShowsEachSpriteForItsFramesAndCanEndItsObject) {
 }
 
 } // namespace
+
+TEST_F(EffectsTest, AScrollingBackgroundSlidesOnFromWhereItsLayoutPlacedItAndJumpsBackEachScreenWidth) {
+    SceneObject& canvas = Spawn(R"({ "Canvas": {},
+        "/Strip": { "RectTransform": { "anchor": "left", "position": [100, 0], "size": [50, 50] },
+                    "UIScrollingBackground": { "scrollSpeed": 60 } } })");
+    SceneObject& strip = *canvas.Find("Strip");
+    const float width = Screen::Size().x;
+    // Where the layout put it, plus the distance covered so far, within one screen width.
+    const auto expected = [&] { return 100 + Maths::Repeat(Time::Now() * 60, width); };
+
+    RunFrames(1);
+    EXPECT_NEAR(strip.Position().x, expected(), 1.5);
+    EXPECT_NEAR(strip.Position().y, Screen::Size().y / 2, 0.5);
+    RunSeconds(width / 60 * 0.75f);
+    EXPECT_NEAR(strip.Position().x, expected(), 1.5);
+    RunSeconds(width / 60 * 0.5f);
+    EXPECT_LT(strip.Position().x, 100 + width / 2);
+    EXPECT_NEAR(strip.Position().x, expected(), 1.5);
+}

@@ -132,7 +132,8 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
-    Drive(R"(wait until text "Welcome to Tarnia!"
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 wait until text "Three of a kind")");
@@ -148,6 +149,7 @@ wait until text "Three of a kind")");
 
 TEST_F(UIManagerTest, TheSelectedItemsPanelMovesUpRatherThanCoverAnItemLowOnTheScreen) {
     Drive(R"(size 1280x720
+repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
@@ -200,7 +202,8 @@ TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
 }
 
 /// Mends the boat and sets sail for the cove: the voyage and its skip button are showing.
-constexpr const char* SetSail = R"(wait until text "Welcome to Tarnia!"
+constexpr const char* SetSail = R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 call StoredItemManager.AddItemID 331 3
@@ -228,8 +231,11 @@ TEST_F(UIManagerTest, TheTravelSignLeavesTheHudAndTheSkipButtonInSightOnAPhone) 
     ASSERT_EQ(screens.size(), 1u);
     const Rect sign = RectTransform::Of(*screens[0]->loadingText->Owner().Parent()).ScreenRect();
     std::vector<SceneObject*> inSight;
-    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>())
-        inSight.push_back(&part->Owner());
+    // A switched-off image, such as the event button's glow with no prize waiting, draws nothing.
+    for (Image* part : Windows().ActiveGameOverlayHudMenu()->GetComponentsInChildren<Image>()) {
+        if (part->IsEnabled())
+            inSight.push_back(&part->Owner());
+    }
     for (Button* button : SceneManager::FindAll<Button>())
         inSight.push_back(&button->Owner());
     for (SceneObject* part : inSight) {

@@ -91,7 +91,8 @@ public:
 
     void SetUp() override {
         player.Start();
-        Drive(R"(wait until text "Welcome to Tarnia!"
+        Drive(R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
 wait 1)");

@@ -17,7 +17,10 @@ void TweenState::PlayTo(float time) {
         _set = std::exchange(begin, nullptr)();
 
     const bool atEnd = time >= TotalDuration();
-    const int pass = atEnd ? std::max(loops, 1) - 1 : Maths::TruncateToInt((time - delay) / duration);
+    const int lastPass = std::max(loops, 1) - 1;
+    const int passed = atEnd ? lastPass : Maths::TruncateToInt((time - delay) / duration);
+    // Rounding can take a time just short of the end for the start of a pass after the last.
+    const int pass = loops < 0 ? passed : std::min(passed, lastPass);
     if (pass > _pass) {
         PlayPassTo(Maths::Infinity);
         RewindSteps();

@@ -26,11 +26,6 @@ Framebuffer::Framebuffer(Vector2Int size, Options options) : _size(size), _optio
                                  std::to_string(size.y) + " pixels");
 }
 
-void Framebuffer::BindWindow(Vector2Int size) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-}
-
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glViewport(0, 0, _size.x, _size.y);

@@ -17,9 +17,6 @@ public:
     explicit Framebuffer(Vector2Int size) : Framebuffer(size, Options{}) {}
     Framebuffer(Vector2Int size, Options options);
 
-    /// Directs drawing to the window.
-    static void BindWindow(Vector2Int size);
-
     Vector2Int Size() const { return _size; }
     bool Matches(Vector2Int size, Options options) const { return _size == size && _options == options; }
     /// The GL name of the colour texture.

@@ -1,5 +1,6 @@
 #include "engine/render/sprites/SpritePainter.h"
 
+#include "core/maths/Maths.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/Atlas.h"
 #include "engine/render/sprites/SpriteShapes.h"
@@ -15,10 +16,6 @@ using Brush = std::function<Pixel(Vector2)>;
 
 Bitmap PaintNested(const Sprite& sprite, int depth);
 
-float Saturate(float value) {
-    return value > 0 ? std::min(value, 1.0f) : 0;
-}
-
 Pixel Premultiplied(Color color) {
     return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
 }
@@ -26,7 +23,7 @@ Pixel Premultiplied(Color color) {
 Pixel ColorAt(const SpriteLayer& layer, Vector2 point) {
     if (!layer.bottomColor)
         return Premultiplied(layer.color);
-    const float height = Saturate(point.y / layer.size.y + 0.5f);
+    const float height = Maths::Clamp01(point.y / layer.size.y + 0.5f);
     return Premultiplied(layer.color) * height + Premultiplied(*layer.bottomColor) * (1 - height);
 }
 
@@ -40,7 +37,7 @@ Pixel ShiftHue(const Pixel& pixel, float degrees) {
                           : high == pixel.g ? (pixel.b - pixel.r) / range + 2
                                             : (pixel.r - pixel.g) / range + 4;
     const auto channel = [&](float own) {
-        return high - range * Saturate(std::abs(std::remainder(sextant + degrees / 60 - own, 6.0f)) - 1);
+        return high - range * Maths::Clamp01(std::abs(std::remainder(sextant + degrees / 60 - own, 6.0f)) - 1);
     };
     return {channel(0), channel(2), channel(4), pixel.a};
 }
@@ -78,8 +75,8 @@ Brush PictureBrush(Bitmap picture, const SpriteLayer& layer, float pixelsPerUnit
 Brush ShapeBrush(const SpriteLayer& layer, float pixelsPerUnit) {
     return [&layer, pixelsPerUnit, field = SpriteShapes::FieldOf(layer)](Vector2 point) {
         const float distance = field(point);
-        const float face = Saturate(0.5f - distance * pixelsPerUnit);
-        const float rim = Saturate(0.5f - (distance - layer.outline) * pixelsPerUnit) - face;
+        const float face = Maths::Clamp01(0.5f - distance * pixelsPerUnit);
+        const float rim = Maths::Clamp01(0.5f - (distance - layer.outline) * pixelsPerUnit) - face;
         const Pixel pixel = ColorAt(layer, point) * face + Premultiplied(layer.outlineColor) * rim;
         return pixel * SpriteShapes::Fade(layer, point);
     };
@@ -122,7 +119,7 @@ void StampDisc(Bitmap& mask, int centreX, int centreY, float radius) {
         for (int x = std::max(centreX - reach, 0); x <= std::min(centreX + reach, mask.Width() - 1); ++x) {
             const float distance = std::sqrt(float((x - centreX) * (x - centreX) + (y - centreY) * (y - centreY)));
             float& coverage = mask.At(x, y).a;
-            coverage = std::max(coverage, Saturate(radius - distance));
+            coverage = std::max(coverage, Maths::Clamp01(radius - distance));
         }
     }
 }
@@ -171,8 +168,8 @@ Bitmap PaintNested(const Sprite& sprite, int depth) {
 
     const auto side = [](float pixels) { return int(std::clamp<float>(std::round(pixels), 1, Atlas::LargestSide)); };
     Bitmap canvas(side(sprite.resolution * sprite.aspect), side(sprite.resolution));
-    const float outline = Saturate(sprite.outline) * canvas.Height();
-    const int shadow = int(std::ceil(Saturate(sprite.shadow) * canvas.Height()));
+    const float outline = Maths::Clamp01(sprite.outline) * canvas.Height();
+    const int shadow = int(std::ceil(Maths::Clamp01(sprite.shadow) * canvas.Height()));
     const float pixelsPerUnit = canvas.Height() - 2 * outline - 4 * shadow;
 
     if (!sprite.emoji.empty())

@@ -1,5 +1,6 @@
 #include "engine/render/sprites/SpriteShapes.h"
 
+#include "core/maths/Maths.h"
 #include "core/text/Strings.h"
 #include "engine/render/sprites/Atlas.h"
 #include "engine/render/sprites/Bitmap.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr float Pi = std::numbers::pi_v<float>;
+using Maths::Pi;
 constexpr float Half = 0.5f;
 
 float ToSegment(Vector2 point, Vector2 from, Vector2 to) {

@@ -21,13 +21,13 @@ std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas) {
     return order;
 }
 
-void Narrow(Exposure& exposure, const Widget& widget, bool isAncestor) {
+void Narrow(Exposure& exposure, const Widget& widget, bool clips) {
     if (const auto* group = dynamic_cast<const CanvasGroup*>(&widget)) {
         exposure.opacity *= group->alpha;
         exposure.interactable &= group->interactable;
         exposure.blocksTaps &= group->blocksRaycasts;
     }
-    if (const std::optional<Rect> clip = isAncestor ? widget.ChildClip() : std::nullopt)
+    if (const std::optional<Rect> clip = clips ? widget.ChildClip() : std::nullopt)
         exposure.window = exposure.window.Intersection(ProjectRect(*clip, widget.Owner().LocalToWorld()));
 }
 
@@ -36,19 +36,19 @@ void Narrow(Exposure& exposure, const Widget& widget, bool isAncestor) {
 Exposure Exposure::Of(const SceneObject& object) {
     Exposure exposure;
     exposure.window = Rect::FromMinMax({0, 0}, Screen::Size());
+    // A canvas inside another is drawn apart from it and escapes its clips, but still fades and stops with its groups.
+    bool inOwnCanvas = true;
     for (const SceneObject* step = &object; step; step = step->Parent()) {
         const Canvas* canvas = nullptr;
         for (const Component* component : step->Components()) {
             const auto* widget = dynamic_cast<const Widget*>(component);
             if (widget && widget->IsEnabled())
-                Narrow(exposure, *widget, step != &object);
+                Narrow(exposure, *widget, inOwnCanvas && step != &object);
             if (widget && typeid(*widget) == typeid(Canvas))
                 canvas = static_cast<const Canvas*>(widget);
         }
-        if (canvas) {
+        if (canvas && std::exchange(inOwnCanvas, false))
             exposure.canvas = canvas->IsEnabled() ? canvas : nullptr;
-            break;
-        }
     }
     return exposure;
 }

@@ -30,9 +30,18 @@ void NotifyAllOn(const SceneObject* receiver, Callback<Handler> callback, const 
     }
 }
 
+/// A handler that fails declines.
+template <class Handler>
+bool Ask(const Ref<Handler>& handler, FunctionRef<bool(Handler&)> question) {
+    bool yes = false;
+    if (handler)
+        RunGuarded([&] { yes = question(*handler); }, handler.Target());
+    return yes;
+}
+
 void TurnWheel(const SceneObject* hit, Vector2 notches) {
     for (const Ref<IWheelHandler>& handler : HitTest::HandlersAbove<IWheelHandler>(hit)) {
-        if (handler && handler->OnWheel(notches))
+        if (Ask<IWheelHandler>(handler, [&](IWheelHandler& wheel) { return wheel.OnWheel(notches); }))
             return;
     }
 }
@@ -81,7 +90,7 @@ void PointerDispatcher::BeginDrag() {
     if (glm::length(travel) < DragThreshold * std::min(Screen::Size().x, Screen::Size().y))
         return;
     for (const Ref<IDragHandler>& handler : HitTest::HandlersAbove<IDragHandler>(_pressedOn)) {
-        if (!handler->AcceptsDrag(travel))
+        if (!Ask<IDragHandler>(handler, [&](IDragHandler& drag) { return drag.AcceptsDrag(travel); }))
             continue;
         _dragged = handler;
         _clickReceiver = nullptr;

@@ -42,8 +42,10 @@ void Gui::BeginScroll(const Rect& view, float contentHeight, float& offset, floa
     const Rect track{window.XMax(), view.y, barWidth, view.height};
     const float range = std::max(contentHeight - view.height, 0.0f);
     if (range > 0) {
-        const float shown = view.height / contentHeight;
-        offset += _layer.DragWithin(Flip(window)) - _layer.DragWithin(Flip(track)) / shown;
+        const float shown = std::max(view.height, 0.0f) / contentHeight;
+        // A view squeezed to nothing has no bar to drag.
+        const float barDrag = shown > 0 ? _layer.DragWithin(Flip(track)) / shown : 0;
+        offset += _layer.DragWithin(Flip(window)) - barDrag;
         offset = Maths::Clamp(offset + _layer.WheelWithin(Flip(view)), 0, range);
         Add(track, TrackColor, "", {}, false);
         Add({track.x, track.y + offset * shown, barWidth, view.height * shown}, ButtonColor, "", {}, false);

@@ -1,6 +1,7 @@
 #include "engine/ui/layout/LayoutQueue.h"
 
 #include "core/log/Log.h"
+#include "core/object/Guarded.h"
 #include "engine/ui/layout/Layout.h"
 
 #include <algorithm>
@@ -43,8 +44,9 @@ void LayoutQueue::Flush() {
             if (!entry.rect)
                 continue;
             entry.rect->_queued = false;
+            // A fault in one rectangle's content ends its own rebuild, and leaves the others queued no longer.
             if (entry.rect->Owner().IsActiveInHierarchy())
-                Layout::Rebuild(*entry.rect);
+                RunGuarded([&] { Layout::Rebuild(*entry.rect); }, entry.rect.Get());
         }
     }
 }

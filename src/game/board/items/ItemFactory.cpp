@@ -14,15 +14,6 @@ constexpr std::string_view TemplateFolder = "ItemPrefabs";
 
 GameStatic<OrderedMap<int, Ref<SceneObject>>> prefabs;
 
-/// Answers the tags that `BaseItemScript::SpriteTag` writes.
-Sprite* IconBySpriteName(std::string_view name) {
-    int id = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
-    const bool isId = error == std::errc() && end == name.data() + name.size();
-    const BaseItemScript* item = isId ? ItemFactory::GetPrefabBaseItem(id) : nullptr;
-    return item ? item->Icon() : nullptr;
-}
-
 } // namespace
 
 void ItemFactory::SetupFactory(bool ignoreDuplicates) {
@@ -34,7 +25,7 @@ void ItemFactory::SetupFactory(bool ignoreDuplicates) {
         entry = item->Owner();
     }
 
-    InlineSprites::SetResolver(&IconBySpriteName);
+    InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
     if (!prefabs.empty())
         ObtainingAndUsageInfo::SetupObtainingAndUsageInfos(AllItems());
 }
@@ -71,6 +62,14 @@ SceneObject* ItemFactory::GetItemPrefab(int id) {
 BaseItemScript* ItemFactory::GetPrefabBaseItem(int id) {
     const SceneObject* prefab = ItemPrefabs().GetOr(id);
     return prefab ? prefab->GetComponent<BaseItemScript>() : nullptr;
+}
+
+const Sprite* ItemFactory::IconBySpriteName(std::string_view name) {
+    int id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    const bool isId = error == std::errc() && end == name.data() + name.size();
+    const BaseItemScript* item = isId ? GetPrefabBaseItem(id) : nullptr;
+    return item ? item->Icon() : nullptr;
 }
 
 BaseItemScript* ItemFactory::ResolvePlaceholders(BaseItemScript* itemTemplate) {

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 
 class BaseItemScript;
+class Sprite;
 
 /// The item templates by item id. It fills itself on first use.
 namespace ItemFactory {
@@ -21,6 +22,9 @@ std::vector<BaseItemScript*> AllItems();
 SceneObject* GetItemPrefab(int id);
 /// Null for an unknown id.
 BaseItemScript* GetPrefabBaseItem(int id);
+/// The icon of the item whose id is written in the name, as `BaseItemScript::SpriteTag` does; null for any other name.
+/// Labels ask it for their inline sprites.
+const Sprite* IconBySpriteName(std::string_view name);
 /// The template itself, or what a placeholder stands for this time, which may be nothing.
 BaseItemScript* ResolvePlaceholders(BaseItemScript* itemTemplate);
 

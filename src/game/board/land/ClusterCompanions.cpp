@@ -11,7 +11,8 @@ DESCRIBE(UnlockProjectile)
     .Field("travelTime", &UnlockProjectile::travelTime)
     .Field("maxHeight", &UnlockProjectile::maxHeight)
     .Field("yCurve", &UnlockProjectile::yCurve)
-    .Field("hitVFX", &UnlockProjectile::hitVFX, FieldFlags::Required);
+    .Field("hitVFX", &UnlockProjectile::hitVFX, FieldFlags::Required)
+    .Method("Initialize", &UnlockProjectile::Initialize);
 
 void UnlockProjectile::Initialize(Vector3 target) {
     _start = Owner().Position();

@@ -5,8 +5,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/widgets/ScrollView.h"
 
-#include <ranges>
-
 namespace {
 
 /// How far along its range an axis must scroll; an axis whose content fits stays at its start.
@@ -28,8 +26,8 @@ void TransformUtil::DestroyChildren(SceneObject& parent) {
 
 void TransformUtil::DestroyChildrenImmediate(SceneObject& parent) {
     const std::vector<SceneObject*> children = parent.Children();
-    for (SceneObject* child : std::views::reverse(children))
-        DestroyImmediate(child);
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        DestroyImmediate(*child);
 }
 
 Vector2 TransformUtil::GetOffsetFromTopLeft(SceneObject& parent, SceneObject& child) {

@@ -8,7 +8,6 @@
 #include "game/menus/stack/ResourceCache.h"
 
 #include <algorithm>
-#include <ranges>
 
 DESCRIBE_PRIVATE(MenuManager).InNamespace("Brightleaf.UI").Field("_menuParent", &MenuManager::_menuParent);
 
@@ -225,10 +224,10 @@ void MenuManager::UpdateMenuStates() {
     const auto tellFromTheTop = [this](bool MenuState::*flag, void (IMenu::*tell)(bool),
                                        bool (IMenu::*covers)() const) {
         bool reached = true;
-        for (MenuState& state : _menuStateStack | std::views::reverse) {
-            if (state.Menu && std::exchange(state.*flag, reached) != reached)
-                RunGuarded([&] { (*state.Menu.*tell)(reached); }, this);
-            if (state.Menu && (*state.Menu.*covers)())
+        for (auto state = _menuStateStack.rbegin(); state != _menuStateStack.rend(); ++state) {
+            if (state->Menu && std::exchange((*state).*flag, reached) != reached)
+                RunGuarded([&] { (*state->Menu.*tell)(reached); }, this);
+            if (state->Menu && (*state->Menu.*covers)())
                 reached = false;
         }
     };
@@ -237,8 +236,8 @@ void MenuManager::UpdateMenuStates() {
 }
 
 void MenuManager::OfferBackKey() {
-    for (const MenuState& state : _menuStateStack | std::views::reverse) {
-        if (state.Menu && state.IsInteractable && state.IsVisible && state.Menu->HandleAndroidBackNavigation())
+    for (auto state = _menuStateStack.rbegin(); state != _menuStateStack.rend(); ++state) {
+        if (state->Menu && state->IsInteractable && state->IsVisible && state->Menu->HandleAndroidBackNavigation())
             return;
     }
     // No fault: the system stack is empty most of the time.

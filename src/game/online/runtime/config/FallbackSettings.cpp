@@ -12,7 +12,7 @@ std::mutex mutex;
 GameStatic<std::optional<FallbackSettings>> cached;
 
 std::string Variable(const std::string& name) {
-    std::string value = Platform::Environment().Get(name).value_or("");
+    std::string value = Platform::Environment().ValueOrEmpty(name);
     if (value.empty())
         Logger("FallbackSettings").InfoFormat("The environment variable {0} was not set with a value.", name);
     return value;

@@ -26,7 +26,8 @@ VarkaServiceClient::VarkaServiceClient(std::string_view name, const ClientConfig
     if (!credentials)
         credentials = std::make_shared<BasicVarkaCredentials>("-", "-");
     RuntimePipeline pipeline(config.disableLogging ? Logger() : Logger(name));
-    _shared = std::make_shared<Shared>(config, std::move(signer), std::move(credentials), std::move(pipeline));
+    _shared =
+        std::make_shared<Shared>(Shared{config, std::move(signer), std::move(credentials), std::move(pipeline), {}});
     BuildRuntimePipeline();
 }
 

@@ -59,7 +59,7 @@ AppConfigVarkaRegion::AppConfigVarkaRegion() {
 }
 
 EnvironmentVariableVarkaRegion::EnvironmentVariableVarkaRegion() {
-    const std::string name = Platform::Environment().Get(std::string(ENVIRONMENT_VARIABLE_REGION)).value_or("");
+    const std::string name = Platform::Environment().ValueOrEmpty(ENVIRONMENT_VARIABLE_REGION);
     if (name.empty())
         throw InvalidOperationException(
             Format("The environment variable {0} was not set with Varka region data.", ENVIRONMENT_VARIABLE_REGION));
@@ -149,7 +149,7 @@ void Reset() {
 
 EnvironmentVariableVarkaEndpointDiscoveryEnabled::EnvironmentVariableVarkaEndpointDiscoveryEnabled() {
     const std::string name(ENVIRONMENT_VARIABLE_Varka_ENABLE_ENDPOINT_DISCOVERY);
-    const std::string value = Platform::Environment().Get(name).value_or("");
+    const std::string value = Platform::Environment().ValueOrEmpty(name);
     if (value.empty())
         throw InvalidOperationException(Format("The environment variable {0} was not set with a boolean value.", name));
     const std::optional<bool> enabled = Strings::ParseBool(value);

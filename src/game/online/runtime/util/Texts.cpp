@@ -70,7 +70,7 @@ std::string BuildUserAgentString(std::string_view serviceSdkVersion) {
     if (!customUserAgent.empty())
         return customUserAgent;
     // The execution environment keeps its token even when it is unset, so that every agent has the same fields.
-    const std::string environment = Platform::Environment().Get("Varka_EXECUTION_ENV").value_or("");
+    const std::string environment = Platform::Environment().ValueOrEmpty("Varka_EXECUTION_ENV");
     return Format("varka-sdk-cpp/{0} varka-sdk-core/1.0.0.0 C++/20 OS/Linux exec-env/{1} Tarnia", serviceSdkVersion,
                   environment);
 }

@@ -216,7 +216,7 @@ InstanceProfileVarkaCredentials::FetchRefreshState(const std::vector<HttpHeader>
 // The container task
 
 ContainerTaskCredentials::ContainerTaskCredentials(std::optional<HttpProxy> proxy)
-    : _uri(Platform::Environment().Get(std::string(ContainerCredentialsURIEnvVariable)).value_or("")),
+    : _uri(Platform::Environment().ValueOrEmpty(ContainerCredentialsURIEnvVariable)),
       _server(CredentialServices.containerCredentials),
       _proxy(std::move(proxy)) {
     if (_server.empty())

@@ -105,7 +105,7 @@ std::shared_ptr<VarkaCredentials> CredentialSourceCredentials(const std::string&
     case CredentialSourceType::Environment: return std::make_shared<EnvironmentVariablesVarkaCredentials>();
     case CredentialSourceType::TaskContainer: {
         const std::string variable(ContainerTaskCredentials::ContainerCredentialsURIEnvVariable);
-        if (Platform::Environment().Get(variable).value_or("").empty())
+        if (Platform::Environment().ValueOrEmpty(variable).empty())
             return Fail(failing, {Format("Container environment variable {0} is not set.", variable)});
         return std::make_shared<ContainerTaskCredentials>();
     }

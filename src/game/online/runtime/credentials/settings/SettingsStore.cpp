@@ -32,7 +32,7 @@ std::shared_ptr<IDataProtection> Service() {
 
 std::string HomeFolder() {
     for (const char* name : {"HOME", "USERPROFILE"}) {
-        if (std::string value = Platform::Environment().Get(name).value_or(""); !value.empty())
+        if (std::string value = Platform::Environment().ValueOrEmpty(name); !value.empty())
             return value;
     }
     return "";
