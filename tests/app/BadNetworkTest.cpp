@@ -20,6 +20,8 @@ namespace {
 struct Outage {
     const char* name;
     std::function<void(StandInServer&)> begin;
+    /// A slow collector still takes what it is sent, so only the latest records are left waiting.
+    bool delivers = false;
 };
 
 void PrintTo(const Outage& outage, std::ostream* stream) {
@@ -28,7 +30,7 @@ void PrintTo(const Outage& outage, std::ostream* stream) {
 
 const Outage outages[] = {
     {"down", [](StandInServer& server) { server.Stop(); }},
-    {"slow", [](StandInServer& server) { server.Script("/", Faults::Delay(1500), LoopbackServer::UntilHealed); }},
+    {"slow", [](StandInServer& server) { server.Script("/", Faults::Delay(1500), LoopbackServer::UntilHealed); }, true},
     {"nonsense",
      [](StandInServer& server) {
          server.Script("/userid", Faults::Answer({200, {}, "{\"account\": [\x89"}), LoopbackServer::UntilHealed);
@@ -103,7 +105,7 @@ TEST_P(BadNetworkTest, AnExistingPlayerPlaysOnAndEveryRecordArrivesOnceTheCollec
     EXPECT_EQ(merged ? merged->displayName : "", "Sheaf");
     AppInterface::AnalyticsEventService->LogCustomEvent("offline");
     const std::set<CollectedRecord> waiting = Waiting();
-    EXPECT_GT(waiting.size(), 3u);
+    EXPECT_GT(waiting.size(), GetParam().delivers ? 0u : 3u);
     std::cout << GetParam().name << ": the longest frame took " << starting * 1000 << " ms starting and "
               << playing * 1000 << " ms playing\n";
     // A frame that waited for the slow server would take 1.5 s, and for a call that fails up to 10 s an attempt; the
