@@ -28,6 +28,8 @@ public:
     Matrix4 WorldToClip() const;
 
     float Depth(Vector3 point) const { return glm::dot(point - _position, Forward()); }
+    /// The height of the view, in world units, at the depth of `point`.
+    float HeightAt(Vector3 point) const { return 2 * HalfSizeAt(Depth(point)).y; }
     Vector3 WorldToViewport(Vector3 point) const;
     Vector3 ViewportToWorld(Vector3 point) const;
     /// Starts on the near clip plane.

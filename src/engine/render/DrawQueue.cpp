@@ -6,6 +6,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/sprites/Atlas.h"
 
+#include <limits>
+
 namespace {
 
 /// Pictures that turn to the camera, and shadows, reach a little beyond a renderer's bounds.
@@ -45,7 +47,8 @@ bool SameCall(const DrawQueue::Item& a, const DrawQueue::Item& b) {
 
 } // namespace
 
-DrawQueue::DrawQueue(const CameraView& view, std::uint32_t layerMask) : _view(view) {
+DrawQueue::DrawQueue(const CameraView& view, std::uint32_t layerMask, float pixelsHigh)
+    : _view(view), _pixelsHigh(pixelsHigh) {
     for (const Renderer* renderer : LiveList<Renderer>::All()) {
         if (!(renderer->Owner().GetLayer().Mask() & layerMask))
             continue;
@@ -56,6 +59,11 @@ DrawQueue::DrawQueue(const CameraView& view, std::uint32_t layerMask) : _view(vi
             renderer->Submit(*this);
     }
     Sort();
+}
+
+float DrawQueue::PixelsPerUnitAt(Vector3 point) const {
+    const float height = _view.HeightAt(point);
+    return height > 0 ? _pixelsHigh / height : std::numeric_limits<float>::infinity();
 }
 
 void DrawQueue::AddMesh(const std::shared_ptr<const MeshData>& mesh, int slot, const Material& material,

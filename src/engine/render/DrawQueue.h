@@ -42,8 +42,11 @@ public:
         const FlatRenderer* flat = nullptr;
     };
 
-    /// Gathers and sorts the enabled renderers on those layers that may be in view.
-    DrawQueue(const CameraView& view, std::uint32_t layerMask);
+    /// Gathers and sorts the enabled renderers on those layers that may be in view, on a picture `pixelsHigh` high.
+    DrawQueue(const CameraView& view, std::uint32_t layerMask, float pixelsHigh);
+
+    /// How many pixels one unit spans on screen at `point`; endless where the camera cannot see.
+    float PixelsPerUnitAt(Vector3 point) const;
 
     void AddMesh(const std::shared_ptr<const MeshData>& mesh, int slot, const Material& material, MeshInstance instance,
                  int sortingOrder = 0);
@@ -57,6 +60,7 @@ private:
     void Sort();
 
     CameraView _view;
+    float _pixelsHigh;
     std::vector<Item> _items;
     /// The item that takes the unsorted copies of one transparency, queue, order and state.
     std::map<std::tuple<bool, int, int, MeshState>, std::size_t> _batches;

@@ -26,7 +26,10 @@ DESCRIBE(MeshPart)
     .Field("mirrorZ", &MeshPart::mirrorZ)
     .Field("slot", &MeshPart::slot);
 
-DESCRIBE(Mesh).Field("parts", &Mesh::parts, FieldFlags::Required);
+DESCRIBE(Mesh)
+    .Field("parts", &Mesh::parts, FieldFlags::Required)
+    .Field("lean", &Mesh::lean)
+    .Field("leanBelow", &Mesh::leanBelow);
 
 namespace {
 
@@ -110,7 +113,13 @@ const std::shared_ptr<const MeshData>& Mesh::Data() const {
     return _data = std::move(data);
 }
 
+const std::shared_ptr<const MeshData>& Mesh::DataAt(float pixelsPerUnit) const {
+    return lean && pixelsPerUnit < leanBelow ? lean->Data() : Data();
+}
+
 void Mesh::OnLoaded() {
+    if (leanBelow < 0 || !lean != (leanBelow == 0))
+        throw ArgumentException("lean and leanBelow go together, and leanBelow must be above 0");
     for (size_t i = 0; i < parts.size(); ++i)
         Check(parts[i], "parts[" + std::to_string(i) + "]");
     // Only a mesh with others in it can contain itself, and building it is what finds that out.

@@ -45,8 +45,14 @@ public:
 
     /// Built on first use; `parts` must not change afterwards.
     const std::shared_ptr<const MeshData>& Data() const;
+    /// The shape to draw where one unit spans this many pixels on screen: `lean` below `leanBelow`.
+    const std::shared_ptr<const MeshData>& DataAt(float pixelsPerUnit) const;
 
     std::vector<MeshPart> parts;
+    /// A plainer look-alike for things seen small, such as what stands by the hundred with the camera far out.
+    Mesh* lean = nullptr;
+    /// Pixels to a unit under which `lean` takes over: where the two differ by no more than a pixel or so.
+    float leanBelow = 0;
 
 protected:
     void OnLoaded() override;

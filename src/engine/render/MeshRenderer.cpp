@@ -4,6 +4,8 @@
 #include "engine/render/DrawQueue.h"
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 DESCRIBE(MeshRenderer)
     .Field("mesh", &MeshRenderer::mesh)
     .Field("color", &MeshRenderer::color)
@@ -20,11 +22,12 @@ int MeshRenderer::SlotCount() const {
 }
 
 void MeshRenderer::Submit(DrawQueue& queue) const {
-    const std::shared_ptr<const MeshData>& shape = Shape();
-    if (!shape)
+    if (!Shape())
         return;
+    const Matrix4 toWorld = Owner().LocalToWorld();
+    const std::shared_ptr<const MeshData>& shape = ShapeSeenAt(queue, toWorld);
     MeshInstance instance{.tint = color, .uvRect = uvRect};
-    instance.Place(Owner().LocalToWorld());
+    instance.Place(toWorld);
     for (int slot = 0; slot < std::ssize(shape->Slots()); ++slot)
         queue.AddMesh(shape, slot, MaterialIn(slot), instance, sortingOrder);
 }
@@ -32,6 +35,15 @@ void MeshRenderer::Submit(DrawQueue& queue) const {
 const std::shared_ptr<const MeshData>& MeshRenderer::Shape() const {
     static const std::shared_ptr<const MeshData> none;
     return mesh ? mesh->Data() : none;
+}
+
+const std::shared_ptr<const MeshData>& MeshRenderer::ShapeSeenAt(const DrawQueue& queue, const Matrix4& toWorld) const {
+    const std::shared_ptr<const MeshData>& shape = Shape();
+    if (!mesh || !mesh->lean || shape != mesh->Data())
+        return shape;
+    const float scale = std::max(
+        {glm::length(Vector3(toWorld[0])), glm::length(Vector3(toWorld[1])), glm::length(Vector3(toWorld[2]))});
+    return mesh->DataAt(queue.PixelsPerUnitAt(Vector3(toWorld[3])) * scale);
 }
 
 const Material& MeshRenderer::DefaultMaterial(int) const {

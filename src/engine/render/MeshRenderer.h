@@ -21,5 +21,7 @@ public:
 protected:
     /// Null when there is nothing to draw.
     virtual const std::shared_ptr<const MeshData>& Shape() const;
+    /// The mesh's lean shape where it shows small enough, and otherwise `Shape()`.
+    const std::shared_ptr<const MeshData>& ShapeSeenAt(const DrawQueue& queue, const Matrix4& toWorld) const;
     const Material& DefaultMaterial(int slot) const override;
 };

@@ -54,6 +54,8 @@ TEST_F(MeshTest, PartsRepeatMirrorAndNest) {
 TEST_F(MeshTest, FaultyPartsAreContentErrors) {
     AddContent("Flat", R"({"$type": "Mesh", "parts": [["Box"], ["Box", 0, [1, 0, 1]]]})");
     AddContent("Endless", R"({"$type": "Mesh", "parts": [{"mesh": "Endless"}]})");
+    AddContent("NoLean", R"({"$type": "Mesh", "leanBelow": 40, "parts": [["Box"]]})");
+    EXPECT_THAT([] { Content::Load<Mesh>("NoLean"); }, testing::ThrowsMessage<ContentError>(HasSubstr("leanBelow")));
     EXPECT_THAT([] { Content::Load<Mesh>("Flat"); }, testing::ThrowsMessage<ContentError>(HasSubstr("parts[1].size")));
     EXPECT_THAT([] { Content::Load<Mesh>("Endless"); }, testing::ThrowsMessage<ContentError>(HasSubstr("Endless")));
 }

@@ -1,4 +1,5 @@
 #include "engine/render/DrawQueue.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "platform/Random.h"
@@ -45,9 +46,27 @@ TEST_F(RendererTest, TintedCopiesShareOneCallAndWhatCannotShowIsLeftOut) {
     SpawnStove().Owner().SetPosition({0, 0, -20});
     SpawnStove().Owner().SetLayer(Layer("Showcase"));
 
-    const DrawQueue queue(CameraView({0, 0, -10}, NoRotation, {}, 1), Layer().Mask());
+    const DrawQueue queue(CameraView({0, 0, -10}, NoRotation, {}, 1), Layer().Mask(), 720);
     ASSERT_EQ(queue.Items().size(), 1u);
     EXPECT_EQ(queue.Items()[0].instances.size(), 2u);
+}
+
+TEST_F(RendererTest, AMeshTurnsLeanOnlyWhereItShowsSmall) {
+    AddContent("Plain", R"({"$type": "Mesh", "parts": [["Box"]]})");
+    AddContent("Round", R"({"$type": "Mesh", "lean": "Plain", "leanBelow": 50, "parts": [["Sphere"]]})");
+    MeshRenderer& round = Spawn<MeshRenderer>(R"({"MeshRenderer": {"mesh": "Round"}})");
+    const Mesh& mesh = Content::Load<Mesh>("Round");
+    // Ten units high, so 72 pixels to a unit on a picture 720 high.
+    const Lens lens{.orthographic = true, .orthographicSize = 5};
+    const auto drawn = [&](float pixelsHigh) {
+        const DrawQueue queue(CameraView({0, 0, -10}, NoRotation, lens, 1), Layer().Mask(), pixelsHigh);
+        EXPECT_EQ(queue.Items().size(), 1u);
+        return queue.Items().empty() ? nullptr : queue.Items()[0].state.mesh->get();
+    };
+    EXPECT_EQ(drawn(720), mesh.Data().get());
+    EXPECT_EQ(drawn(400), mesh.lean->Data().get());
+    round.Owner().SetLocalScale(Vector3(2));
+    EXPECT_EQ(drawn(400), mesh.Data().get());
 }
 
 using ParticleTest = EngineTest;

@@ -33,7 +33,7 @@ CameraPass::CameraPass(QuadRenderer& quads)
 
 int CameraPass::Draw(const Camera& camera) {
     const CameraView view = camera.View();
-    const DrawQueue queue(view, camera.LayerMask());
+    const DrawQueue queue(view, camera.LayerMask(), camera.PixelSize().y);
 
     _drawCalls = 0;
     _flats.Clear();
