@@ -61,33 +61,12 @@ std::set<std::string> NamesInCode(const fs::path& folder, const std::regex& patt
 // Each of the others must be placed in content/, or in tests/content/ where play has no place for it.
 TEST(PlaceableComponentsTest, EveryPlaceableComponentIsPlacedSomewhere) {
     // Not placed yet. A name leaves the list once content places it; none may join it.
-    const std::set<std::string> notYetPlaced = {"AccelerateProductionOfItem",
-                                                "AddIdleValue",
-                                                "AnalyticsEventServiceNew",
-                                                "BuildersBusyWindowScript",
-                                                "CategoryCompendiumScript",
-                                                "ClusterUnlockMenu",
-                                                "CustomerRequestHudButton",
-                                                "DebugMenuButton",
-                                                "DebugMenuContainer",
-                                                "HomeBaseScript",
-                                                "InfoItemCtrl",
-                                                "IntroComicWindow",
-                                                "ItemCompendiumScript",
-                                                "ItemOutputMachine",
-                                                "LevelsDebugMenuItem",
-                                                "ManualLoadDebugMenuItem",
-                                                "MarketCoinUnit",
-                                                "MarketCurrencyUnit",
-                                                "NextClusterUI",
-                                                "RewardItemInfoCell",
-                                                "SetClusterLocked",
-                                                "SpawnExtraCustomer",
-                                                "TapToClearSwitch",
-                                                "TriggerValuePack",
-                                                "TruckCustomerSpawner",
-                                                "WalkerScript",
-                                                "WorkerItemScript"};
+    const std::set<std::string> notYetPlaced = {
+        "AnalyticsEventServiceNew", "CategoryCompendiumScript", "CustomerRequestHudButton",
+        "DebugMenuButton",          "DebugMenuContainer",       "InfoItemCtrl",
+        "ItemCompendiumScript",     "LevelsDebugMenuItem",      "ManualLoadDebugMenuItem",
+        "MarketCoinUnit",           "MarketCurrencyUnit",       "TriggerValuePack",
+    };
 
     std::set<std::string> keys;
     AddKeys(SourcePath("content"), keys);
