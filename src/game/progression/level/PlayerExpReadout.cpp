@@ -15,8 +15,6 @@ DESCRIBE(PlayerExpReadout)
 void PlayerExpReadout::OnStart() {
     // The next start celebrates nothing, so a level gained on the way out is paid for before the save.
     AppInterface::UIManager->LandingAllDoobers.Subscribe(this, &PlayerExpReadout::Refresh);
-    // The celebration opens as the level is gained, before anything the same level-up offers can pop up.
-    AppInterface::PlayerLevelManager->LeveledUp.Subscribe(this, &PlayerExpReadout::Refresh);
 }
 
 void PlayerExpReadout::OnUpdate() {
