@@ -14,12 +14,14 @@
 #include "game/economy/offers/SpecialOfferWindow.h"
 #include "game/economy/packs/ValuePackManager.h"
 #include "game/economy/packs/ValuePackPresentation.h"
+#include "game/economy/packs/ValuePackWindow.h"
 #include "game/economy/purchases/IAPManager.h"
 #include "game/economy/purchases/PriceTag.h"
 #include "game/economy/wallet/PurchasablePack.h"
 #include "game/foundation/GameTime.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/widgets/TabbedView.h"
+#include "game/progression/celebration/CelebrationMenu.h"
 #include "game/progression/level/PlayerLevelManager.h"
 
 using testing::ElementsAre;
@@ -150,6 +152,26 @@ TEST_F(ShopTest, PacksComeWithTheirLevelAndOnceWithTheirDay) {
     EXPECT_THAT(RunningPacks(), ElementsAre("Farmer"));
     Drive("skip 86400\nwait 0.1\nrestart\nwait 0.1");
     EXPECT_THAT(RunningPacks(), ElementsAre());
+}
+
+TEST_F(ShopTest, ALevelPackPopsUpOnceTheCelebrationCloses) {
+    PlayerLevelManager& level = *AppInterface::PlayerLevelManager;
+    while (level.CurrentLevel() + 1 < Packs().packsUnlockedAtLevels.front()) {
+        level.GainExp(level.ExpToNextLevel());
+        player.RunSeconds(1);
+        Menus().CloseAllNonOverlayWindows();
+    }
+    player.RunSeconds(1);
+    level.GainExp(level.ExpToNextLevel());
+    player.RunSeconds(1);
+    EXPECT_THAT(RunningPacks(), ElementsAre("Starter"));
+    EXPECT_TRUE(Menus().GetMenuOfType<CelebrationMenu>());
+    EXPECT_FALSE(Menus().GetMenuOfType<ValuePackWindow>());
+
+    Menus().GetMenuOfType<CelebrationMenu>()->CloseMenu();
+    player.RunSeconds(1);
+    EXPECT_FALSE(Menus().GetMenuOfType<CelebrationMenu>());
+    EXPECT_TRUE(Menus().GetMenuOfType<ValuePackWindow>());
 }
 
 TEST_F(ShopTest, ABalloonGivesOneOfItsCheapOffersForOneVideo) {

@@ -3,6 +3,7 @@
 #include "core/containers/Ranges.h"
 #include "core/reflection/Describe.h"
 #include "engine/Screen.h"
+#include "engine/scene/Time.h"
 #include "game/economy/packs/ValuePackPresentation.h"
 #include "game/economy/wallet/PurchasablePack.h"
 #include "game/foundation/AppInterface.h"
@@ -84,6 +85,7 @@ void ValuePackManager::RemoveValuePack(ValuePackPresentation& pack) {
 
 void ValuePackManager::ShowValuePackPopup(ValuePackPresentation& pack, DateTime offerStart) {
     _queuedPopups.emplace_back(&pack, offerStart);
+    _popupQueuedInFrame = Time::FrameCount();
 }
 
 void ValuePackManager::CheckQueuedPacks() {
@@ -135,13 +137,20 @@ void ValuePackManager::OnUpdate() {
         return;
     if (std::exchange(_checkQueuedPacks, false))
         CheckQueuedPacks();
+    EndExpiredOffers();
+}
 
-    if (!_queuedPopups.empty() && !AppInterface::UIManager->AnyNonOverlayWindowOpen()) {
+// A popup lets a frame's updates run first, since what offered it may open a window of its own on its next update:
+// the experience readout opens the celebration of the level-up that offers a pack.
+void ValuePackManager::OnLateUpdate() {
+    if (!HasState() || !AppInterface::UIManager->ActiveGameOverlayHudMenu())
+        return;
+    if (!_queuedPopups.empty() && Time::FrameCount() != _popupQueuedInFrame &&
+        !AppInterface::UIManager->AnyNonOverlayWindowOpen()) {
         const auto [pack, offerStart] = _queuedPopups.front();
         _queuedPopups.pop_front();
         AppInterface::UIManager->ShowValuePackWindow(pack, offerStart);
     }
-    EndExpiredOffers();
 }
 
 void ValuePackManager::EndExpiredOffers() {

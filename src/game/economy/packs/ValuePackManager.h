@@ -58,6 +58,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OfferLevelPacks();
     void OfferDayPacks();
     void EndExpiredOffers();
@@ -66,6 +67,7 @@ private:
 
     bool _checkQueuedPacks = false;
     std::deque<std::pair<ValuePackPresentation*, DateTime>> _queuedPopups;
+    int _popupQueuedInFrame = -1;
 };
 
 /// A scene action that offers a value pack.
