@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "drive/Board.h"
 #include "drive/Player.h"
+#include "engine/Screen.h"
 #include "engine/content/Content.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Quality.h"
@@ -160,11 +161,16 @@ void RenderFrame(benchmark::State& state) {
         player.Send(WheelEvent{{0, -1}});
 
     FrameRenderer renderer;
-    // For comparing the picture before and after a change to drawing.
-    if (const char* path = std::getenv("TARNIA_BENCH_SCREENSHOT"))
-        renderer.Capture().SavePng(path);
     renderer.Draw();
     glFinish();
+    // For comparing the picture before and after a change to drawing: what the window shows.
+    if (const char* path = std::getenv("TARNIA_BENCH_SCREENSHOT")) {
+        Screenshot shown{{Screen::Width(), Screen::Height()}, {}};
+        shown.pixels.resize(static_cast<size_t>(shown.size.x * shown.size.y) * Screenshot::Channels);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, shown.size.x, shown.size.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+        shown.SavePng(path);
+    }
     const double cpuBefore = ProcessCpuMilliseconds();
     for (auto _ : state) {
         renderer.Draw();

@@ -7,7 +7,7 @@ play_packages=(
     nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev libssl-dev zlib1g-dev ca-certificates
     libcpp-httplib-dev libcli11-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
-check_packages=("${play_packages[@]}" clang-format clang-tidy xvfb xdotool)
+check_packages=("${play_packages[@]}" git clang-format clang-tidy xvfb xdotool)
 
 step() { printf '\n== %s\n' "$*"; }
 

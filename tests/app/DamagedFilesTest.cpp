@@ -67,7 +67,7 @@ TEST_F(DamagedFilesTest, NoDamagedSideFileStopsStartUpOrCostsTheSave) {
             {"empty", ""},
             {"truncated", whole.substr(0, whole.size() / 2)},
             {"wrong types", wrongTypes},
-            {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe{\"\x80\xc3(", 17)},
+            {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\xff\xfe{\"\x80\xc3(", 16)},
             {"not an object", R"(["LoginId", 1, null])"},
             {"out-of-range values", outOfRange},
         };

@@ -90,11 +90,12 @@ std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
     std::erase_if(items, [&](const BaseItemScript* item) {
         return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
     });
-    std::ranges::stable_partition(items, [](const BaseItemScript* item) { return !item->IsItemShaded(); });
+    std::stable_partition(items.begin(), items.end(), [](const BaseItemScript* item) { return !item->IsItemShaded(); });
     // A copy that a bubble or a balloon hides is the last choice, as it would be for a player.
     if (Camera::Main() && CameraManager::instance) {
-        std::ranges::stable_partition(
-            items, [](const BaseItemScript* item) { return ClearPointOn(item->GetGridPoint()).has_value(); });
+        std::stable_partition(items.begin(), items.end(), [](const BaseItemScript* item) {
+            return ClearPointOn(item->GetGridPoint()).has_value();
+        });
     }
     return items;
 }

@@ -33,19 +33,19 @@ void Drive(const DriveOptions& options) {
 } // namespace
 
 int main(int argc, char** argv) {
-    DriveOptions options;
-    const auto addOwn = [&](CLI::App& app) {
-        app.add_option("--seed", options.seed, "The seed of all randomness");
-        app.add_flag("--verbose", options.verbose, "Print the whole log");
-        app.add_option("script", options.script, "The script to run; - reads standard input")->required();
-    };
-    if (const auto exitCode =
-            ParseOptions(argc, argv, "Plays Tarnia from a script, without a window.", options, addOwn))
-        return *exitCode;
-
-    std::signal(SIGPIPE, SIG_IGN);
-    Log::SetConsoleLevel(options.verbose ? LogKind::Info : LogKind::Warning);
     try {
+        DriveOptions options;
+        const auto addOwn = [&](CLI::App& app) {
+            app.add_option("--seed", options.seed, "The seed of all randomness");
+            app.add_flag("--verbose", options.verbose, "Print the whole log");
+            app.add_option("script", options.script, "The script to run; - reads standard input")->required();
+        };
+        if (const auto exitCode =
+                ParseOptions(argc, argv, "Plays Tarnia from a script, without a window.", options, addOwn))
+            return *exitCode;
+
+        std::signal(SIGPIPE, SIG_IGN);
+        Log::SetConsoleLevel(options.verbose ? LogKind::Info : LogKind::Warning);
         Drive(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -164,7 +164,7 @@ private:
 
     void Zoom() { _player.Send(WheelEvent{{0, Below(5) - 2}}); }
     void Back() { _player.Send(KeyEvent{Key::Back}); }
-    void Wait() { _player.RunFrames(Below(2 * Player::FramesPerSecond)); }
+    void Wait() { _player.RunFrames(Below(std::size_t{2} * Player::FramesPerSecond)); }
 
     void SkipTime() {
         static constexpr int Seconds[] = {5, 30, 30, 300, 300, 3600, 30 * 3600};

@@ -93,7 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Varka::VarkaConfigs.loggingConfig = {.logTo = Varka::LogFramework,
                                          .logResponses = Varka::ResponseLoggingOption::Always};
     try {
-        Call(uint8_t(input[0]) / std::size(Statuses));
+        // The first byte picks the status with its remainder and the call with the rest.
+        Call(int(uint8_t(input[0]) / std::size(Statuses)));
     } catch (const Varka::VarkaUnmarshallingException&) {
         return 0;
     } catch (const Varka::VarkaServiceException&) {

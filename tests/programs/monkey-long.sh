@@ -7,6 +7,10 @@ drive=$(readlink -f "$1") runs=$2 actions=$3 jobs=${4:-4}
 journeys=$(dirname "$(readlink -f "$0")")/../journeys
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# A copy of the content and of the journeys, so that a merge during a long run changes nothing under it.
+cp -r "$journeys/../../content" "$work/content"
+cp -r "$journeys" "$work/journeys"
+journeys=$work/journeys
 
 run() {
     local run=$1 kinds=(monkey "monkey --dev" monkey-advanced "monkey-advanced --dev")
@@ -16,7 +20,7 @@ run() {
     local log=$work/$run.log
     local start=$SECONDS
     if sed "s/^monkey [0-9]*$/monkey $actions saving 100/" "$journeys/$journey.drive" |
-        "$drive" --seed "$run" $options - >"$log" 2>&1; then
+        "$drive" --seed "$run" --content "$work/content" $options - >"$log" 2>&1; then
         echo "ok $run $kind $((SECONDS - start))s"
     else
         echo "FAILED $run $kind: $(grep '^tarnia-drive:' "$log" || tail -1 "$log")"

@@ -11,6 +11,7 @@
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 
 struct FrameRenderer::Resources {
     QuadRenderer quads;
@@ -19,9 +20,17 @@ struct FrameRenderer::Resources {
     std::unordered_map<Ref<RenderTexture>, CameraSurface> textures;
     QuadList interface;
     int drawCalls = 0;
+    std::optional<bool> windowHasDepth;
 };
 
 namespace {
+
+/// Less than this and things on the ground would flicker through one another.
+constexpr int MinimumDepthBits = 16;
+
+Vector2Int ScreenSize() {
+    return {Screen::Width(), Screen::Height()};
+}
 
 std::string GlText(GLenum name) {
     const GLubyte* text = glGetString(name);
@@ -42,7 +51,17 @@ FrameRenderer::FrameRenderer() : _resources(std::make_unique<Resources>()) {}
 FrameRenderer::~FrameRenderer() = default;
 
 void FrameRenderer::Draw() {
-    Compose().CopyToWindow();
+    // A multisampled picture must be resolved, and a window without depth cannot take the world, so those are
+    // drawn apart and copied; otherwise the window takes the frame itself, which spares copying every pixel.
+    if (Quality::Current().samples > 1 || !WindowHasDepth())
+        return Compose().CopyToWindow();
+
+    const std::vector<Ref<Camera>> cameras = BeginFrame();
+    const Vector2Int size = ScreenSize();
+    Framebuffer::ClearWindow(size, Color::Clear);
+    DrawCameras(cameras);
+    Framebuffer::BindWindow(size);
+    DrawInterface(size);
 }
 
 Screenshot FrameRenderer::Capture() {
@@ -61,27 +80,46 @@ std::string FrameRenderer::DeviceVersion() {
     return GlText(GL_VERSION);
 }
 
-const Framebuffer& FrameRenderer::Compose() {
+std::vector<Ref<Camera>> FrameRenderer::BeginFrame() {
     _resources->drawCalls = 0;
     _resources->cameraPass.ReleaseUnused();
     std::erase_if(_resources->textures, [](const auto& entry) { return !entry.first; });
 
-    const std::vector<Ref<Camera>> cameras = Camera::All();
+    std::vector<Ref<Camera>> cameras = Camera::All();
     for (const Ref<Camera>& camera : cameras) {
         if (camera && camera->target && Announce(camera))
             DrawToTexture(*camera);
     }
+    return cameras;
+}
 
-    _resources->screen.Begin({Screen::Width(), Screen::Height()}, Quality::Current().samples);
+const Framebuffer& FrameRenderer::Compose() {
+    const std::vector<Ref<Camera>> cameras = BeginFrame();
+    _resources->screen.Begin(ScreenSize(), Quality::Current().samples);
+    DrawCameras(cameras);
+
+    const Framebuffer& screen = _resources->screen.Finish();
+    screen.Bind();
+    DrawInterface(screen.Size());
+    return screen;
+}
+
+void FrameRenderer::DrawCameras(const std::vector<Ref<Camera>>& cameras) {
     for (const Ref<Camera>& camera : cameras) {
         // A camera whose texture is gone has nowhere to draw; it must not paint over the screen.
         if (camera && !camera->target.WasSet() && Announce(camera))
             _resources->drawCalls += _resources->cameraPass.Draw(*camera);
     }
+}
 
-    const Framebuffer& screen = _resources->screen.Finish();
-    DrawInterface(screen);
-    return screen;
+bool FrameRenderer::WindowHasDepth() {
+    if (!_resources->windowHasDepth) {
+        GLint bits = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glGetIntegerv(GL_DEPTH_BITS, &bits);
+        _resources->windowHasDepth = bits >= MinimumDepthBits;
+    }
+    return *_resources->windowHasDepth;
 }
 
 void FrameRenderer::DrawToTexture(Camera& camera) {
@@ -92,14 +130,12 @@ void FrameRenderer::DrawToTexture(Camera& camera) {
     texture._textureName = surface.Finish().TextureName();
 }
 
-void FrameRenderer::DrawInterface(const Framebuffer& screen) {
+void FrameRenderer::DrawInterface(Vector2Int size) {
     QuadList& list = _resources->interface;
     list.Clear();
     Ui::Draw(list);
     list.Regroup();
 
-    const Vector2 size = screen.Size();
-    screen.Bind();
-    _resources->quads.Draw(list, glm::ortho(0.0f, size.x, 0.0f, size.y));
+    _resources->quads.Draw(list, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
     _resources->drawCalls += static_cast<int>(list.Batches().size());
 }

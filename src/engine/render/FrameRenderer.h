@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/object/Ref.h"
 #include "engine/render/Screenshot.h"
 
 #include <memory>
+#include <vector>
 
 class Camera;
 class Framebuffer;
@@ -29,9 +31,13 @@ public:
 private:
     struct Resources;
 
+    /// Draws the cameras that draw into textures, and gives every camera.
+    std::vector<Ref<Camera>> BeginFrame();
     const Framebuffer& Compose();
+    void DrawCameras(const std::vector<Ref<Camera>>& cameras);
     void DrawToTexture(Camera& camera);
-    void DrawInterface(const Framebuffer& screen);
+    void DrawInterface(Vector2Int size);
+    bool WindowHasDepth();
 
     std::unique_ptr<Resources> _resources;
 };

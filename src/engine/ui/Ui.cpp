@@ -22,8 +22,10 @@ public:
     void Paint(const Canvas& canvas) {
         const SceneObject* parent = canvas.Owner().Parent();
         _canvas = &canvas;
-        // A canvas inside another still fades with the groups above it.
-        const float opacity = parent ? Maths::Clamp01(Exposure::Of(*parent).opacity) : 1;
+        // A canvas inside another still fades with the groups above it, unless its own group ignores them.
+        const auto* own = canvas.GetComponent<CanvasGroup>();
+        const bool inherits = parent && !(own && own->IsEnabled() && own->ignoreParentGroups);
+        const float opacity = inherits ? Maths::Clamp01(Exposure::Of(*parent).opacity) : 1;
         Paint(canvas.Owner(), parent ? parent->LocalToWorld() : Matrix4(1), opacity);
     }
 

@@ -9,7 +9,8 @@ DESCRIBE(Graphic).Field("color", &Graphic::color).Field("raycastTarget", &Graphi
 DESCRIBE(CanvasGroup)
     .Field("alpha", &CanvasGroup::alpha)
     .Field("interactable", &CanvasGroup::interactable)
-    .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+    .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
 
 DESCRIBE(ClipRect);
 

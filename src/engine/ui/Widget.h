@@ -59,6 +59,8 @@ public:
     bool interactable = true;
     /// Off, taps pass through.
     bool blocksRaycasts = true;
+    /// On, the groups above it have no say over it or what lies below it.
+    bool ignoreParentGroups = false;
 };
 
 /// Cuts the children off at the object's rectangle.

@@ -77,8 +77,8 @@ public:
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
         for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
             SDL_GL_SetAttribute(channel, 8);
-        // The world is drawn into a framebuffer of the renderer's own, which has the depth.
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        // Without multisampling the world is drawn on the window itself, which then needs the depth.
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
         const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         _window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -215,7 +215,7 @@ TEST(Nrbf, ADamagedFileIsAnErrorOrStillSavable) {
         EXPECT_THROW(Nrbf::Read(bytes.substr(0, at)), SerializationException);
 
         std::string damaged = bytes;
-        damaged[at] ^= static_cast<char>(1 << at % 8);
+        damaged[at] = static_cast<char>(damaged[at] ^ (1 << at % 8));
         Value root;
         try {
             root = Nrbf::Read(damaged);

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 using testing::ElementsAre;
@@ -118,6 +121,33 @@ TEST_F(AudioSourceTest, TheTracksOfEachPieceOfMusicComeRoundTogether) {
         for (const ScoreTrack& track : music->tracks) {
             const Score alone{.tracks = {track}, .step = music->step, .seamless = true};
             EXPECT_NEAR(alone.Length(), music->Length(), 1e-3f) << music->Name() << ": " << track.notes[0];
+        }
+    }
+}
+
+// A click is a step between neighbouring samples far larger than the music itself takes. Where a loop comes round,
+// the last samples lead into the first ones as smoothly as anywhere inside the piece.
+TEST_F(AudioSourceTest, EachPieceOfMusicComesRoundWithoutAClick) {
+    const std::vector<AudioClip*> pieces = Content::LoadAll<AudioClip>("Music");
+    for (const AudioClip* music : pieces)
+        music->Samples();
+    Workers::WaitUntilIdle();
+    for (const AudioClip* music : pieces) {
+        const std::shared_ptr<const AudioSamples> made = music->Samples();
+        ASSERT_TRUE(made) << music->Name();
+        const AudioSamples& samples = *made;
+        ASSERT_GT(samples.size(), 4 * AudioChannels) << music->Name();
+        const size_t frames = samples.size() / AudioChannels;
+        std::vector<float> steps;
+        for (size_t frame = 1; frame < frames; ++frame)
+            for (size_t channel = 0; channel < AudioChannels; ++channel)
+                steps.push_back(std::abs(samples[frame * AudioChannels + channel] -
+                                         samples[(frame - 1) * AudioChannels + channel]));
+        std::ranges::sort(steps);
+        const float usual = steps[steps.size() * 99 / 100];
+        for (size_t channel = 0; channel < AudioChannels; ++channel) {
+            const float seam = std::abs(samples[channel] - samples[(frames - 1) * AudioChannels + channel]);
+            EXPECT_LE(seam, usual) << music->Name() << ", channel " << channel;
         }
     }
 }

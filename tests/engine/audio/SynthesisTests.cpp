@@ -41,7 +41,7 @@ TEST(Score, EveryInstrumentFillsItsStatedLengthFromSilenceToSilence) {
 TEST(Score, ANoteHasItsPitch) {
     const AudioSamples samples = Score{.tracks = {{Instrument::Marimba, {"A4"}}}, .step = 1}.Synthesise();
     int waves = 0;
-    for (size_t i = AudioChannels; i < AudioSampleRate * AudioChannels; i += AudioChannels)
+    for (size_t i = AudioChannels; i < size_t{AudioSampleRate} * AudioChannels; i += AudioChannels)
         waves += samples[i - AudioChannels] <= 0 && samples[i] > 0;
     EXPECT_NEAR(waves, 440, 1);
 }
@@ -67,7 +67,7 @@ TEST(Limiter, HoldsALoudMixUnderFullScaleAndThenLeavesAQuietOneAlone) {
     limiter.Process(loud);
     EXPECT_NEAR(Loudest(loud), Limiter::Ceiling, 1e-5f);
 
-    AudioSamples quiet(2 * AudioSampleRate * AudioChannels, 0.5f);
+    AudioSamples quiet(size_t{2} * AudioSampleRate * AudioChannels, 0.5f);
     limiter.Process(quiet);
     EXPECT_EQ(quiet.back(), 0.5f);
 }

@@ -9,6 +9,8 @@
 #include "support/engine/EngineTest.h"
 #include "support/fakes/GlContext.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 MATCHER_P(Shows, expected, "") {
@@ -143,6 +145,34 @@ TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {
 
     RestartEngine();
     EXPECT_TRUE(drawIsland() == before);
+}
+
+TEST_F(FrameRendererTest, TheWindowShowsWhatACaptureShows) {
+    // The size of the shared context's own window, which a frame drawn straight on it must fill.
+    constexpr Vector2Int WindowSize{16, 16};
+    constexpr int Pixels = WindowSize.x * WindowSize.y;
+    Screen::SetSize(WindowSize.x, WindowSize.y);
+    SceneManager::Load("ToyIsland", SceneManager::LoadMode::Single);
+    RunFrames(15);
+
+    for (const int quality : {0, 2}) {
+        Quality::SetCurrentIndex(quality);
+        const Screenshot captured = renderer->Capture();
+        renderer->Draw();
+        Screenshot shown{WindowSize, std::vector<uint8_t>(captured.pixels.size())};
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, WindowSize.x, WindowSize.y, GL_RGBA, GL_UNSIGNED_BYTE, shown.pixels.data());
+
+        // The window may be stored upside down, which can settle a pixel on the very edge of a triangle the other way.
+        int differing = 0;
+        for (int y = 0; y < WindowSize.y; ++y) {
+            for (int x = 0; x < WindowSize.x; ++x) {
+                const Color a = shown.At({x, y}), b = captured.At({x, y});
+                differing += glm::distance(Vector3(a.r, a.g, a.b), Vector3(b.r, b.g, b.b)) > 0.01f;
+            }
+        }
+        EXPECT_LE(differing, Pixels / 50) << "with " << Quality::Current().samples << " samples";
+    }
 }
 
 } // namespace

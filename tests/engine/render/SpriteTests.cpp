@@ -70,9 +70,11 @@ TEST(Atlas, RegionsKeepTheirGuttersAndSpillOnToNewPages) {
     for (int i = 0; i < 40; ++i) {
         const int width = 300 + i * 7;
         const int height = 200 + i % 3 * 150;
-        atlas.Add(width, height, std::vector<std::uint8_t>(width * height));
+        atlas.Add(width, height, std::vector<std::uint8_t>(std::size_t(width) * height));
     }
-    const auto cell = [](const AtlasRegion& r) { return Rect(r.x, r.y, r.width, r.height).Expanded(Atlas::Gutter); };
+    const auto cell = [](const AtlasRegion& r) {
+        return Rect{float(r.x), float(r.y), float(r.width), float(r.height)}.Expanded(Atlas::Gutter);
+    };
     for (const AtlasRegion& region : atlas.Regions()) {
         EXPECT_LE(std::max(cell(region).XMax(), cell(region).YMax()), Atlas::PageSize);
         for (const AtlasRegion& other : atlas.Regions())

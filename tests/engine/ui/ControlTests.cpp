@@ -84,6 +84,11 @@ TEST_F(ButtonTest, ItsGroupsRuleItFromOutsideItsOwnCanvas) {
     group.alpha = 0;
     EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre());
     EXPECT_EQ(drawn(), 0u);
+
+    At("Group/Go").AddComponent<CanvasGroup>().ignoreParentGroups = true;
+    EXPECT_TRUE(TapClicks());
+    EXPECT_THAT(UiProbe::VisibleTexts(), ElementsAre("Go!"));
+    EXPECT_GT(drawn(), 0u);
 }
 
 TEST_F(ButtonTest, TheHigherCanvasTakesTheTap) {

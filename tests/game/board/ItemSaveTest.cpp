@@ -61,8 +61,8 @@ TEST_F(ItemSave, AComponentWithoutASavedStateDoesNotResetThoseAfterIt) {
     Start();
     const auto record = ItemData::Create(Counter, {2, 2});
     record->componentData = std::make_shared<RecordMap>();
-    (*record->componentData)["Tally"] = std::make_shared<TallyState>(5);
-    (*record->componentData)["Retired"] = std::make_shared<TallyState>(1);
+    (*record->componentData)["Tally"] = std::make_shared<TallyState>(TallyState{5});
+    (*record->componentData)["Retired"] = std::make_shared<TallyState>(TallyState{1});
 
     const BaseItemScript& item = *Items().AddItem(record, false);
 

@@ -5,6 +5,9 @@
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/startup/SessionManager.h"
 #include "game/online/identity/UserIDService.h"
+#include "support/TestPaths.h"
+
+#include <fstream>
 
 using testing::SizeIs;
 
@@ -19,6 +22,12 @@ protected:
     void StartQuietly() {
         player.Start();
         ASSERT_TRUE(player.RunUntil([] { return Waiting() == 0; }, 1));
+    }
+
+    /// The second client as a scene places it.
+    static std::string SecondClient() {
+        std::ifstream in(SourcePath("tests/content/Oddments/SecondAnalytics.json"));
+        return {std::istreambuf_iterator<char>(in), {}};
     }
 };
 
@@ -104,8 +113,8 @@ TEST_F(AnalyticsTest, ARefusedRecordIsPostedAgainAndAnUnreadableOneIsDropped) {
 TEST_F(AnalyticsTest, TheSecondClientPostsEachRecordOnce) {
     StartQuietly();
     AppInterface::SessionManager->SetHasLoggedUser(false);
-    auto& client = Spawn<AnalyticsEventServiceNew>(R"({"AnalyticsEventServiceNew": {}})");
-    const Ref<SceneObject> second = Spawn(R"({"AnalyticsEventServiceNew": {}})");
+    auto& client = Spawn<AnalyticsEventServiceNew>(SecondClient());
+    const Ref<SceneObject> second = Spawn(SecondClient());
     client.LogCustomEvent("simple", {{"level", 3}});
     player.RunSeconds(0.2f);
 
@@ -128,7 +137,7 @@ TEST_F(AnalyticsTest, TheSecondClientLogsAFailedCountryLookupAndAnnouncesNoMore)
     AppInterface::SessionManager->SetHasLoggedUser(false);
     Outside().server.Script(StandInServer::CountryLookupPath, Faults::Answer({200, {}, R"({"country":"US"})"}));
     ExpectError("Could not query country.");
-    Spawn<AnalyticsEventServiceNew>(R"({"AnalyticsEventServiceNew": {}})").LogCustomEvent("after");
+    Spawn<AnalyticsEventServiceNew>(SecondClient()).LogCustomEvent("after");
     player.RunSeconds(0.2f);
 
     EXPECT_TRUE(AppInterface::SessionManager->HasLoggedUser());

@@ -167,7 +167,7 @@ TEST_F(PersistenceTest, ARecordOfTheWrongClassGivesWayToTheDefaultAndALoadedOneI
     AppInterface::UniqueIDManager->LoadState(AppInterface::VirtualTimeManager->State());
     EXPECT_EQ(NextID(), 0);
 
-    const auto record = std::make_shared<UniqueIDManagerState>(41);
+    const auto record = std::make_shared<UniqueIDManagerState>(UniqueIDManagerState{41});
     AppInterface::UniqueIDManager->LoadState(record);
     EXPECT_EQ(NextID(), 41);
     EXPECT_EQ(record->currentID, 41);

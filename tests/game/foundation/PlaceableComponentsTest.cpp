@@ -60,35 +60,6 @@ std::set<std::string> NamesInCode(const fs::path& folder, const std::regex& patt
 // - the tests' own classes.
 // Each of the others must be placed in content/, or in tests/content/ where play has no place for it.
 TEST(PlaceableComponentsTest, EveryPlaceableComponentIsPlacedSomewhere) {
-    // Not placed yet. A name leaves the list once content places it; none may join it.
-    const std::set<std::string> notYetPlaced = {"AccelerateProductionOfItem",
-                                                "AddIdleValue",
-                                                "AnalyticsEventServiceNew",
-                                                "BuildersBusyWindowScript",
-                                                "CategoryCompendiumScript",
-                                                "ClusterUnlockMenu",
-                                                "CustomerRequestHudButton",
-                                                "DebugMenuButton",
-                                                "DebugMenuContainer",
-                                                "HomeBaseScript",
-                                                "InfoItemCtrl",
-                                                "IntroComicWindow",
-                                                "ItemCompendiumScript",
-                                                "ItemOutputMachine",
-                                                "LevelsDebugMenuItem",
-                                                "ManualLoadDebugMenuItem",
-                                                "MarketCoinUnit",
-                                                "MarketCurrencyUnit",
-                                                "NextClusterUI",
-                                                "RewardItemInfoCell",
-                                                "SetClusterLocked",
-                                                "SpawnExtraCustomer",
-                                                "TapToClearSwitch",
-                                                "TriggerValuePack",
-                                                "TruckCustomerSpawner",
-                                                "WalkerScript",
-                                                "WorkerItemScript"};
-
     std::set<std::string> keys;
     AddKeys(SourcePath("content"), keys);
     AddKeys(SourcePath("tests/content"), keys);
@@ -103,7 +74,6 @@ TEST(PlaceableComponentsTest, EveryPlaceableComponentIsPlacedSomewhere) {
         return std::ranges::any_of(types, [&base](const TypeInfo* other) { return other != &base && other->Is(base); });
     };
     std::vector<std::string> unplaced;
-    std::set<std::string> known;
     int placeable = 0;
     for (const TypeInfo* type : types) {
         const std::string& name = type->Name();
@@ -111,12 +81,9 @@ TEST(PlaceableComponentsTest, EveryPlaceableComponentIsPlacedSomewhere) {
             testClasses.contains(name))
             continue;
         ++placeable;
-        if (!keys.contains(name) && !notYetPlaced.contains(type->FullName()))
+        if (!keys.contains(name))
             unplaced.push_back(type->FullName());
-        known.insert(type->FullName());
     }
     EXPECT_GE(placeable, 300);
     EXPECT_THAT(unplaced, IsEmpty());
-    for (const std::string& name : notYetPlaced)
-        EXPECT_TRUE(known.contains(name)) << name << " is no placeable component";
 }

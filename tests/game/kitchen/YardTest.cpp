@@ -4,21 +4,30 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemSelectionUIScript.h"
 #include "game/board/land/ClusterUnlockMenu.h"
+#include "game/economy/packs/ValuePackManager.h"
+#include "game/economy/packs/ValuePackPresentation.h"
 #include "game/foundation/GameTime.h"
 #include "game/kitchen/customers/CustomerSpawnerScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/idle/IdleMines.h"
+#include "game/kitchen/orders/OrderListWindow.h"
 #include "game/kitchen/producers/Harvestable.h"
 #include "game/kitchen/trucks/TruckBonuses.h"
 #include "game/kitchen/workers/HomeBaseScript.h"
 #include "game/kitchen/workers/WorkerItemScript.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/debug/DebugLists.h"
+#include "game/menus/debug/DebugMenuTree.h"
+#include "game/menus/dialogs/InfoItemCtrl.h"
 #include "game/menus/overlays/UIScript.h"
 #include "game/menus/rewards/RewardItemInfoCell.h"
 #include "game/menus/stack/WindowScript.h"
 #include "game/progression/chests/RewardChest.h"
+#include "game/progression/compendium/CompendiumListEntries.h"
+#include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
 #include "game/progression/stats/StatModifier.h"
 #include "support/TestPaths.h"
@@ -177,6 +186,122 @@ TEST_F(YardTest, TheYardsAssetsLoadAsDesignersWriteThem) {
     bonus.Activate(nullptr, 2);
     EXPECT_EQ(AppInterface::PlayerStatsManager->ScrapsStorageBonus(), scraps + 8);
     EXPECT_EQ(bonus.cookSpeedBonus->ActiveCount(), 2);
+}
+
+TEST_F(YardTest, ThePlainRowsShowWhatTheyAreGivenAndAChainStaysHiddenUntilFound) {
+    const Ref<SceneObject> rows = Instantiate(&Content::Load<SceneObject>("Oddments/PlainLists"));
+    CompendiumManager& book = *AppInterface::CompendiumManager;
+    CompendiumMergeChain* unseen = nullptr;
+    for (const Ref<CompendiumMergeChain>& chain : book.GetAllCategories()) {
+        if (chain->DiscoveredCount() == 0) {
+            unseen = chain.Get();
+            break;
+        }
+    }
+    ASSERT_NE(unseen, nullptr);
+    BaseItemScript& first = *unseen->Items().front();
+
+    auto& chainRow = rows->Find("Chain")->RequireComponent<CategoryCompendiumScript>();
+    auto& itemRow = rows->Find("Item")->RequireComponent<ItemCompendiumScript>();
+    chainRow.Initialize(*unseen);
+    itemRow.Initialize(first);
+    EXPECT_EQ(chainRow.Name->GetText(), "???");
+    EXPECT_FALSE(chainRow.Badge->IsActiveSelf());
+    EXPECT_EQ(itemRow.Name->GetText(), "???");
+
+    book.GainedItem(first.uniqueId);
+    chainRow.Initialize(*unseen);
+    itemRow.Initialize(first);
+    EXPECT_EQ(chainRow.Name->GetText(), unseen->Owner().Name());
+    EXPECT_TRUE(chainRow.Badge->IsActiveSelf());
+    EXPECT_EQ(itemRow.Name->GetText(), "???") << "a discovery waiting to be claimed keeps its name to itself";
+    EXPECT_TRUE(itemRow.Badge->IsActiveSelf());
+
+    int clicks = 0;
+    itemRow.ItemClicked.SubscribeUnowned([&](BaseItemScript& item) { clicks += &item == &first; });
+    itemRow.OnClick();
+    EXPECT_FALSE(book.IsItemRewardClaimable(first.uniqueId));
+    EXPECT_EQ(itemRow.Name->GetText(), first.displayName);
+    EXPECT_FALSE(itemRow.Badge->IsActiveSelf());
+    EXPECT_EQ(clicks, 0);
+    itemRow.OnClick();
+    EXPECT_EQ(clicks, 1);
+
+    auto& fact = rows->Find("Fact")->RequireComponent<InfoItemCtrl>();
+    fact.SetData("Cook speed", "x2");
+    EXPECT_EQ(fact.Property->GetText(), "Cook speed");
+    EXPECT_EQ(fact.Value->GetText(), "x2");
+}
+
+TEST_F(YardTest, AnOrderButtonFollowsItsCustomerAndOneWithoutGoes) {
+    const Ref<SceneObject> yard = Instantiate(&Content::Load<SceneObject>("Oddments/Yard"));
+    auto& visitor = yard->Find("Visitor")->RequireComponent<SpawnExtraCustomer>();
+    visitor.targetLocation = GameLevel::Current()
+                                 ->Ground()
+                                 ->GetFreePositionForItemNearPosition({12, 16}, {1, 1}, GroundType::Default)
+                                 .value();
+    visitor.Activate();
+    player.RunSeconds(2);
+    ASSERT_FALSE(Customers(Fern).empty());
+
+    const Ref<SceneObject> rows = Instantiate(&Content::Load<SceneObject>("Oddments/PlainLists"));
+    const Ref<CustomerRequestHudButton> followed = rows->Find("Order")->RequireComponent<CustomerRequestHudButton>();
+    const Ref<CustomerRequestHudButton> alone = Instantiate(followed);
+    followed->Populate(*Customers(Fern).back());
+    player.RunFrames(2);
+    EXPECT_FALSE(alone);
+    ASSERT_TRUE(followed);
+    EXPECT_THAT(followed->statusText->GetText(),
+                testing::AnyOf("READY TO SERVE!", "DONE COOKING!", "COOKING!", "READY TO MAKE!", "MISSING APPLIANCE",
+                               "MISSING INGREDIENT"));
+}
+
+TEST_F(YardTest, ASceneCanOfferAValuePackOnce) {
+    const Ref<SceneObject> rows = Instantiate(&Content::Load<SceneObject>("Oddments/PlainLists"));
+    auto& offer = rows->Find("Offer")->RequireComponent<TriggerValuePack>();
+    ValuePackManager& packs = *AppInterface::ValuePackManager;
+    const auto offered = [&packs, &offer] {
+        return std::ranges::count_if(packs.ActiveValuePacks(),
+                                     [&offer](const auto& active) { return active.packName == offer.pack->Name(); });
+    };
+    ASSERT_EQ(offered(), 0);
+    offer.Activate();
+    offer.Activate();
+    EXPECT_EQ(offered(), 1);
+}
+
+TEST_F(YardTest, TheDebugTreeListsLevelsAndSavesAndLaysOutItsButtonsInFullColumns) {
+    const Ref<SceneObject> tree = Instantiate(&Content::Load<SceneObject>("Oddments/DebugTree"));
+    auto& root = tree->Find("Root")->RequireComponent<DebugMenuItem>();
+    auto& levels = tree->Find("Root/Levels")->RequireComponent<LevelsDebugMenuItem>();
+    auto& saves = tree->Find("Root/Saves")->RequireComponent<ManualLoadDebugMenuItem>();
+    ASSERT_EQ(root.Children().size(), 2u);
+    EXPECT_EQ(levels.Children().size(), DebugLists::Levels().size());
+    EXPECT_GT(levels.Children().size(), 1u);
+    EXPECT_EQ(saves.Children().size(), DebugLists::Saves().size());
+    for (const Ref<DebugMenuItem>& level : levels.Children())
+        EXPECT_TRUE(level->isInstant);
+
+    root.SetActive(true);
+    levels.SetActive(true);
+    root.SetActive(false);
+    EXPECT_FALSE(levels.Active()) << "closing a folder closes what is open inside it";
+
+    auto& container = tree->Find("Buttons")->RequireComponent<DebugMenuContainer>();
+    const Ref<DebugMenuButton> button = tree->Find("Buttons/Button")->RequireComponent<DebugMenuButton>();
+    button->Populate(&levels);
+    EXPECT_EQ(button->Owner().Name(), "Button_Levels");
+    EXPECT_EQ(button->text->GetText(), "Levels");
+    EXPECT_TRUE(button->foldoutImage->Owner().IsActiveSelf());
+    container.AddButtons({button});
+    const std::vector<SceneObject*> laidOut = container.menuItemContainer->Children();
+    ASSERT_EQ(laidOut.size(), 2u);
+    EXPECT_EQ(laidOut[0], &button->Owner());
+    EXPECT_EQ(laidOut[1]->Name(), "_FillerButton");
+
+    container.Cleanup();
+    player.RunFrames(1);
+    EXPECT_TRUE(container.menuItemContainer->Children().empty());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "drive/Monkey.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
+#include "game/menus/debug/BoardCheats.h"
 #include "game/menus/debug/DebugLists.h"
 #include "game/menus/debug/DebugMenu.h"
 #include "game/menus/debug/DebugMenuScript.h"
@@ -109,6 +111,19 @@ TEST_F(CheatMenuTest, ResettingTheLevelLeavesOnlyItsOwnItemsEachOnItsOwnCells) {
     Drive("skip 7200\nwait 1\ntap \"DEV\"\ntap \"DEBUG\"\ntap \"Game State\"\ntap \"Reset Level\"\nwait 1");
     EXPECT_NO_THROW(CheckBoard());
     EXPECT_EQ(GameLevel::Current()->World()->GetAllItems().size(), authored);
+}
+
+// Merging the middle ribbons completes the chain, and the first ribbons turn into the next fair's before their turn.
+TEST_F(CheatMenuTest, MergingAllPassesOverItemsThatAnEarlierMergeReplaced) {
+    constexpr int BlueRibbon = 650, BlueRosette = 651, RedRibbon = 653;
+    WorldManager& board = *GameLevel::Current()->World();
+    for (int id : {BlueRosette, BlueRosette, BlueRosette, BlueRibbon, BlueRibbon, BlueRibbon, BlueRibbon})
+        ASSERT_TRUE(BoardCheats::CreateItem(*ItemFactory::GetPrefabBaseItem(id)));
+    Drive("wait 0.5");
+    BoardCheats::MergeAllItems();
+    Drive("wait 2");
+    EXPECT_EQ(board.GetCountOfItem(BlueRibbon, false), 0);
+    EXPECT_EQ(board.GetCountOfItem(RedRibbon, false), 4);
 }
 
 } // namespace

@@ -258,6 +258,18 @@ TEST_F(UIManagerTest, TheHudOpensNothingBetweenTwoLevels) {
     EXPECT_FALSE(Windows().AnyNonOverlayWindowOpen());
 }
 
+TEST_F(UIManagerTest, BetweenTwoLevelsTheSystemWindowsStillAnswer) {
+    Drive("repeat 4 tap \"Tap to go on\"\nwait until text \"Welcome to Tarnia!\"");
+    bool answered = false;
+    Windows().ShowAlertWindow(
+        "Offline", "No connection.", [&] { answered = true; }, true);
+    Drive("wait 1");
+    Windows().SetBetweenLevels(true);
+    Drive("tap \"OK\"");
+    EXPECT_TRUE(answered);
+    Windows().SetBetweenLevels(false);
+}
+
 TEST_F(UIManagerTest, OnAPhoneTheEventsPrizeRowShowsWholeColumnsAndClearlyMore) {
     AppInterface::TimedEventManager->SetUnlocked(true);
     Drive("size 720x1280\nwait until widget \"Events/Button\"\ntap \"Events/Button\"\nwait 1");

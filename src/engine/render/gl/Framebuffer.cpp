@@ -26,6 +26,16 @@ Framebuffer::Framebuffer(Vector2Int size, Options options) : _size(size), _optio
                                  std::to_string(size.y) + " pixels");
 }
 
+void Framebuffer::BindWindow(Vector2Int size) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+}
+
+void Framebuffer::ClearWindow(Vector2Int size, Color color) {
+    BindWindow(size);
+    Fill(color);
+}
+
 void Framebuffer::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glViewport(0, 0, _size.x, _size.y);
@@ -33,9 +43,7 @@ void Framebuffer::Bind() const {
 
 void Framebuffer::Clear(Color color) const {
     Bind();
-    glDepthMask(GL_TRUE);
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    Fill(color);
 }
 
 void Framebuffer::CopyTo(const Framebuffer& destination) const {
@@ -60,6 +68,12 @@ GlObject Framebuffer::AttachRenderbuffer(unsigned format, unsigned attachment) c
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, _size.x, _size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     return buffer;
+}
+
+void Framebuffer::Fill(Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void Framebuffer::Blit(unsigned destination) const {

@@ -17,6 +17,11 @@ public:
     explicit Framebuffer(Vector2Int size) : Framebuffer(size, Options{}) {}
     Framebuffer(Vector2Int size, Options options);
 
+    /// Directs drawing to the window.
+    static void BindWindow(Vector2Int size);
+    /// Directs drawing to the window and fills it with a colour and the farthest depth.
+    static void ClearWindow(Vector2Int size, Color color);
+
     Vector2Int Size() const { return _size; }
     bool Matches(Vector2Int size, Options options) const { return _size == size && _options == options; }
     /// The GL name of the colour texture.
@@ -33,6 +38,7 @@ public:
     Screenshot Read() const;
 
 private:
+    static void Fill(Color color);
     GlObject AttachRenderbuffer(unsigned format, unsigned attachment) const;
     void Blit(unsigned destination) const;
 

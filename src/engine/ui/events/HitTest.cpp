@@ -21,14 +21,17 @@ std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas) {
     return order;
 }
 
-void Narrow(Exposure& exposure, const Widget& widget, bool clips) {
-    if (const auto* group = dynamic_cast<const CanvasGroup*>(&widget)) {
+/// Says whether the groups further up still have a say.
+bool Narrow(Exposure& exposure, const Widget& widget, bool groups, bool clips) {
+    const auto* group = dynamic_cast<const CanvasGroup*>(&widget);
+    if (group && groups) {
         exposure.opacity *= group->alpha;
         exposure.interactable &= group->interactable;
         exposure.blocksTaps &= group->blocksRaycasts;
     }
     if (const std::optional<Rect> clip = clips ? widget.ChildClip() : std::nullopt)
         exposure.window = exposure.window.Intersection(ProjectRect(*clip, widget.Owner().LocalToWorld()));
+    return !(group && group->ignoreParentGroups);
 }
 
 } // namespace
@@ -38,17 +41,20 @@ Exposure Exposure::Of(const SceneObject& object) {
     exposure.window = Rect::FromMinMax({0, 0}, Screen::Size());
     // A canvas inside another is drawn apart from it and escapes its clips, but still fades and stops with its groups.
     bool inOwnCanvas = true;
+    bool groups = true;
     for (const SceneObject* step = &object; step; step = step->Parent()) {
         const Canvas* canvas = nullptr;
+        bool groupsAbove = groups;
         for (const Component* component : step->Components()) {
             const auto* widget = dynamic_cast<const Widget*>(component);
             if (widget && widget->IsEnabled())
-                Narrow(exposure, *widget, inOwnCanvas && step != &object);
+                groupsAbove &= Narrow(exposure, *widget, groups, inOwnCanvas && step != &object);
             if (widget && typeid(*widget) == typeid(Canvas))
                 canvas = static_cast<const Canvas*>(widget);
         }
         if (canvas && std::exchange(inOwnCanvas, false))
             exposure.canvas = canvas->IsEnabled() ? canvas : nullptr;
+        groups = groupsAbove;
     }
     return exposure;
 }

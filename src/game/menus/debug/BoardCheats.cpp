@@ -110,7 +110,9 @@ float BoardCheats::MergeAllItems() {
             groups[item->uniqueId].push_back(item);
     }
     float delay = 0;
-    for (const auto& [id, group] : groups) {
+    for (auto& [id, group] : groups) {
+        // An earlier merge may have replaced some: completing a ribbon chain turns its first ribbons into the next's.
+        std::erase_if(group, [](const BaseItemScript* item) { return !item->Level(); });
         if (std::ssize(group) >= BaseItemScript::ItemsPerMerge)
             delay = BaseItemScript::MergeItems(group, delay);
     }
