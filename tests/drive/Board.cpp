@@ -18,7 +18,8 @@ namespace {
 /// Of the screen's shorter side: nearer the edge than this, a drag would scroll the view.
 constexpr float EdgeMargin = 0.15f;
 constexpr float SettleSeconds = 0.5f;
-constexpr float FlyerPatienceSeconds = 30;
+// Longer than the time between two waves of balloons, so that a tap waits for the next wave wherever the last one is.
+constexpr float FlyerPatienceSeconds = 300;
 
 GameLevel& Level() {
     if (!GameLevel::Current())
