@@ -2,6 +2,8 @@
 
 #include "game/board/camera/CameraEvent.h"
 
+using namespace SampleItems;
+
 void glm::PrintTo(Vector2Int cell, std::ostream* out) {
     *out << Format("{0}", cell);
 }

@@ -5,15 +5,11 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleItems.h"
 
 /// The whole game, with an empty field of 8 by 8 cells from (0, 0), in a grid of 12 by 12, in place of the home island.
 class BoardTest : public GameTest {
 protected:
-    static constexpr int Wheat = 101;
-    static constexpr int Sheaf = 102;
-    static constexpr int Flour = 103;
-    static constexpr int Dough = 104;
-    static constexpr int Egg = 111;
     /// Fixed, and not walkable.
     static constexpr int Wall = 9001;
     /// Two cells by two, and draggable.

@@ -10,6 +10,8 @@
 #include "game/foundation/AppInterface.h"
 #include "game/menus/UIManager.h"
 
+using namespace SampleItems;
+
 using Cell = Vector2Int;
 
 class BoardCamera : public BoardTest {

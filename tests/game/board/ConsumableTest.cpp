@@ -3,10 +3,12 @@
 #include "engine/content/Content.h"
 #include "game/board/PayingTest.h"
 #include "game/menus/debug/DebugMenuScript.h"
+#include "support/game/SampleItems.h"
+
+using namespace SampleItems;
 
 namespace {
 
-constexpr int Cook = 520;
 constexpr int Rock = 9010;
 constexpr int Chest = 9011;
 constexpr Vector2Int Here{3, 3};

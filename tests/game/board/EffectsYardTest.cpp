@@ -27,8 +27,11 @@
 #include "support/TestPaths.h"
 #include "support/game/GameTest.h"
 
+#include "support/game/SampleItems.h"
 #include <fstream>
 #include <stdexcept>
+
+using namespace SampleItems;
 
 namespace {
 
@@ -208,7 +211,6 @@ TEST_F(EffectsYardTest, WidgetsFillFlipAndBlink) {
 class BeachcomberTest : public GameTest {
 protected:
     static constexpr int Beachcomber = 9400;
-    static constexpr int Shell = 670;
 
     BeachcomberTest() {
         std::ifstream in(SourcePath("tests/content/ItemPrefabs/Beachcomber.json"));

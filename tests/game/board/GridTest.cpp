@@ -4,6 +4,8 @@
 #include "game/board/land/UnlockArea.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
 
+using namespace SampleItems;
+
 using testing::ElementsAre;
 using Cell = Vector2Int;
 using Cells = std::vector<Cell>;

@@ -5,6 +5,8 @@
 #include "game/board/overlays/BaseItemEnergyBarUIScript.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
 
+using namespace SampleItems;
+
 using ItemPresentation = BoardTest;
 
 TEST_F(ItemPresentation, RemoveDeletesOnlyWhatIsSafeToDelete) {

@@ -9,6 +9,8 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
 
+using namespace SampleItems;
+
 using testing::ElementsAre;
 using testing::SizeIs;
 using Cell = Vector2Int;

@@ -5,6 +5,8 @@
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/menus/UIManager.h"
 
+using namespace SampleItems;
+
 namespace {
 
 constexpr Vector2Int Clouded{5, 5};

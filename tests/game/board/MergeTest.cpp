@@ -10,6 +10,8 @@
 #include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
 
+using namespace SampleItems;
+
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -179,7 +181,6 @@ TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
 }
 
 TEST_F(Merge, AKeyPlaceholderStandsForTheFirstOpenChainAndStopsAtItsEnd) {
-    constexpr int Loaf = 105;
     AddItemKind("NextKey", R"("BaseItemScript": null, "KeyItemDummy": { "uniqueId": 9003, "itemLevelSkips": 2 })");
     Start(R"("HomeLevel": { "keyItems": ["ItemPrefabs/Grain/Sheaf", "ItemPrefabs/Grain/Dough"] })");
 

@@ -4,16 +4,12 @@
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
+#include "support/game/SampleItems.h"
+
+using namespace SampleItems;
 
 namespace {
 
-constexpr int Penny = 121;
-constexpr int Oven = 320;
-constexpr int Jam = 331;
-constexpr int SunnyEggs = 332;
-constexpr int Fern = 501;
-constexpr int Bruno = 502;
-constexpr int Mabel = 503;
 constexpr int Trader = 9010;
 constexpr int Table = 9011;
 constexpr int Bead = 9012;
@@ -157,7 +153,6 @@ TEST_F(CustomersTest, TheQueueWaitsForItsCellAndKeepsItsPlaceOverRestarts) {
 
 TEST_F(CustomersTest, RandomCustomersPreferADishThatCanBeMadeAndThatNobodyWants) {
     StartWithTable(R"([["ItemPrefabs/Dishes/BerryJam"]])");
-    constexpr int Strawberry = 311;
     Put(Oven, {6, 6});
     Put(Strawberry, {0, 1});
     Put(Egg, {0, 2});

@@ -2,14 +2,14 @@
 
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/kitchen/orders/DailyOrderScript.h"
+#include "support/game/SampleItems.h"
+
+using namespace SampleItems;
 
 namespace {
 
 class DailyOrdersTest : public KitchenTest {
 protected:
-    static constexpr int OrderBoard = 530;
-    static constexpr int TreasureChest = 661;
-
     static DailyOrderScript& Board() { return Placed<DailyOrderScript>(OrderBoard); }
 
     /// What the first deal asks for.

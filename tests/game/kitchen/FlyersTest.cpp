@@ -3,6 +3,8 @@
 #include "game/kitchen/idle/FlyerScript.h"
 #include "game/kitchen/idle/IdleProgressManager.h"
 
+using namespace SampleItems;
+
 namespace {
 
 class FlyersTest : public PayingTest {

@@ -4,13 +4,14 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "support/game/SampleItems.h"
+
+using namespace SampleItems;
 
 namespace {
 
 class TrucksTest : public KitchenTest {
 protected:
-    static constexpr int SnackTruck = 322;
-
     static ApplianceScript& Truck() { return Placed<ApplianceScript>(SnackTruck); }
 
     static void ParkTruck(Vector2Int near) {

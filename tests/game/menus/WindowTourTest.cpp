@@ -33,8 +33,11 @@
 #include "game/progression/quests/QuestManager.h"
 #include "support/game/GameTest.h"
 
+#include "support/game/SampleItems.h"
 #include <cstdlib>
 #include <functional>
+
+using namespace SampleItems;
 
 namespace {
 
@@ -43,10 +46,6 @@ using testing::IsEmpty;
 constexpr float PopInSeconds = 0.8f;
 constexpr float CelebrationSeconds = 2;
 constexpr float RewardsLandSeconds = 5;
-constexpr int Flour = 103;
-constexpr int Egg = 111;
-constexpr int Strawberry = 311;
-constexpr int SunnyEggs = 332;
 constexpr int Cove = 1;
 constexpr int HilltopLevel = 3;
 constexpr int HilltopGold = 500;

@@ -38,6 +38,8 @@
 
 #include <fstream>
 
+using namespace SampleItems;
+
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
@@ -48,7 +50,6 @@ namespace {
 class WorkbenchTest : public BoardTest {
 protected:
     static constexpr int Gauge = 9300;
-    static constexpr int Ollie = 510;
     static constexpr int TruckPlot = 9302;
 
     WorkbenchTest() {
