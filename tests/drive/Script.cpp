@@ -372,6 +372,19 @@ Script::Finding Script::Test(Words& words) const {
         const std::optional<Vector2> point = Board::InView(ReadCell(words));
         return {point.has_value(), point ? "it at " + ToText(Vector2Int(*point)) : "it out of view"};
     }
+    if (words.Take("reaches")) {
+        const bool reaches = Board::Reaches(ReadCell(words));
+        return {reaches, reaches ? "a tap reaching it" : "a tap that would not reach it"};
+    }
+    if (words.Take("overlay")) {
+        const std::vector<std::string> overlays = Board::OverlaysOn(ReadCell(words));
+        return {!overlays.empty(), overlays.empty() ? "no overlay" : Strings::Join(overlays, " | ")};
+    }
+    if (words.Take("bar")) {
+        const std::string reading = Board::BarOn(ReadCell(words));
+        const Finding finding = Compare(reading, words);
+        return reading.empty() ? Finding{false, "no bar"} : finding;
+    }
     if (words.Take("centred")) {
         const std::optional<Vector2> centre = Board::CentreOnGround();
         return {Board::IsCentredOnGround(), centre ? "the middle over " + ToText(*centre) : "no ground in the middle"};
