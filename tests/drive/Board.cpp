@@ -6,6 +6,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/ui/events/HitTest.h"
 #include "engine/ui/widgets/Image.h"
 #include "game/board/camera/CameraManager.h"
@@ -178,15 +179,16 @@ bool Board::Reaches(Vector2Int cell) {
 }
 
 std::vector<std::string> Board::OverlaysOn(Vector2Int cell) {
-    std::vector<std::string> names;
+    std::vector<std::string> words;
     for (const ScreenSpaceItemUI* overlay : ShownOverlaysOn(cell))
-        names.push_back(overlay->Owner().Name());
-    return names;
+        words.push_back(UiProbe::WordsIn(overlay->Owner()));
+    return words;
 }
 
 std::string Board::BarOn(Vector2Int cell) {
     for (const ScreenSpaceItemUI* overlay : ShownOverlaysOn(cell)) {
-        const auto* bar = overlay->GetComponent<ClearProgressBar>();
+        // On its own, or inside a price badge.
+        const auto* bar = overlay->GetComponentInChildren<ClearProgressBar>();
         if (!bar || !bar->progressFill || !bar->segmentDivContainer)
             continue;
         // Read as drawn: the segments standing, and how much of the bar is filled.

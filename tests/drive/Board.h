@@ -30,7 +30,7 @@ std::optional<Vector2> CentreOnGround();
 bool IsCentredOnGround();
 /// Whether a tap on the cell would reach what stands there, or the ground, with the camera as it stands.
 bool Reaches(Vector2Int cell);
-/// The overlays that float over the item on the cell and can be seen, by name.
+/// The words on each overlay that floats over the item on the cell and can be seen.
 std::vector<std::string> OverlaysOn(Vector2Int cell);
 /// What the segmented bar over the item on the cell reads, such as "2 of 3"; empty if none shows.
 std::string BarOn(Vector2Int cell);

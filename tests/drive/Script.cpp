@@ -87,6 +87,7 @@ public:
     }
 
     bool IsEmpty() const { return _next == _words.size(); }
+    bool NextIsQuoted() const { return !IsEmpty() && _words[_next].quoted; }
     bool NextIsNumber() const {
         return !IsEmpty() && !_words[_next].quoted && Strings::ParseDouble(_words[_next].text);
     }
@@ -378,7 +379,10 @@ Script::Finding Script::Test(Words& words) const {
     }
     if (words.Take("overlay")) {
         const std::vector<std::string> overlays = Board::OverlaysOn(ReadCell(words));
-        return {!overlays.empty(), overlays.empty() ? "no overlay" : Strings::Join(overlays, " | ")};
+        const std::string wanted = words.NextIsQuoted() ? words.Text() : "";
+        const auto reads = [&](const std::string& shown) { return Strings::Contains(shown, wanted); };
+        return {std::ranges::any_of(overlays, reads),
+                overlays.empty() ? "no overlay" : "overlays that read \"" + Strings::Join(overlays, "\", \"") + "\""};
     }
     if (words.Take("bar")) {
         const std::string reading = Board::BarOn(ReadCell(words));
