@@ -73,4 +73,18 @@ TEST_F(RecipesTest, AnAutomaticSetUnlocksByLevelAlone) {
     EXPECT_TRUE(RecipeNamed("Chick Mash").IsUnlocked());
 }
 
+TEST_F(RecipesTest, ARecipeIsFoundAgainByItsIdAndCountsItsItems) {
+    const RecipeUnlockManager& unlocking = *AppInterface::RecipeUnlockManager;
+    Recipe& pie = RecipeNamed("Berry Pie");
+    EXPECT_EQ(unlocking.GetRecipe(unlocking.GetRecipeId(pie)), &pie);
+    ExpectError("Unable to find cached recipe for ID RECIPE_Nowhere_0_Pie");
+    EXPECT_EQ(unlocking.GetRecipe({"Nowhere", 0, "Pie"}), nullptr);
+
+    Recipe stew;
+    stew.ingredientCounts = {2, 0, 3};
+    stew.yieldCounts = {1, 4};
+    EXPECT_EQ(stew.TotalIngredientCount(), 5);
+    EXPECT_EQ(stew.TotalYieldCount(), 5);
+}
+
 } // namespace

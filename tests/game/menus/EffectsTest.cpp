@@ -1,6 +1,7 @@
 #include "core/maths/Maths.h"
 #include "engine/Screen.h"
 #include "engine/content/Content.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/widgets/Image.h"
@@ -44,6 +45,21 @@ TEST_F(EffectsTest, AFlipBookShowsEachSpriteForItsFramesAndCanEndItsObject) {
     EXPECT_TRUE(object);
     RunFrames(2);
     EXPECT_FALSE(object);
+}
+
+TEST_F(EffectsTest, ATextureSheetGivenNewTilesShowsItsFirstTileAtOnce) {
+    auto& sheet = Spawn<TextureSheetAnimationScript>(R"({
+        "MeshRenderer": { "mesh": "Meshes/Quad" }, "RenderQuadScript": { "MeshRenderer": "@." },
+        "TextureSheetAnimationScript": { "RenderQuad": "@." } })");
+    const Rect& uv = sheet.RenderQuad->MeshRenderer->uvRect;
+
+    sheet.SetTextureSheetData(4, 2, 8, 10);
+    EXPECT_EQ(uv, (Rect{0, 0.5f, 0.25f, 0.5f}));
+    // Row 0 is the top of the sheet.
+    sheet.SetFrame(5);
+    EXPECT_EQ(uv, (Rect{0.25f, 0, 0.25f, 0.5f}));
+    RunSeconds(0.25f);
+    EXPECT_EQ(uv, (Rect{0.5f, 0.5f, 0.25f, 0.5f}));
 }
 
 } // namespace
