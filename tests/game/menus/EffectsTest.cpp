@@ -5,9 +5,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/menus/effects/FlipBooks.h"
 #include "game/menus/effects/Motions.h"
 #include "game/menus/effects/Pulses.h"
+#include "game/menus/rewards/RewardItemInfoCell.h"
+#include "game/progression/celebration/CelebrationMenu.h"
 #include "support/engine/EngineTest.h"
 
 namespace {
@@ -60,6 +63,33 @@ TEST_F(EffectsTest, ATextureSheetGivenNewTilesShowsItsFirstTileAtOnce) {
     EXPECT_EQ(uv, (Rect{0.25f, 0, 0.25f, 0.5f}));
     RunSeconds(0.25f);
     EXPECT_EQ(uv, (Rect{0.5f, 0.5f, 0.25f, 0.5f}));
+}
+
+TEST_F(EffectsTest, ARewardCellGlidesToItsPlaceFadingOutAndIsGoneOnArrival) {
+    auto& cell = Spawn<RewardItemInfoCell>(
+        R"({ "position": [0, 2, 5], "RewardItemInfoCell": { "background": "@Back", "icon": "@Icon" },
+        "/Back": { "Image": {} }, "/Icon": { "Image": {} } })");
+    const Ref<SceneObject> object = cell.Owner();
+    cell.LerpToPositionAndFadeOut(10, 4, 1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(object->Position().x, 5, 0.2f);
+    EXPECT_NEAR(object->Position().z, 2.5f, 0.1f);
+    EXPECT_LT(cell.icon->color.a, 0.6f);
+    EXPECT_LT(cell.background->color.a, 0.6f);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(EffectsTest, ACelebrationReadoutFadesInOverHalfASecondKeepingItsColour) {
+    auto& image = Spawn<Image>(R"({ "Image": { "color": [1, 0, 0, 0] }, "/Label": { "Text": {} } })");
+    const Ref<Text> label = image.Owner().GetComponentInChildren<Text>();
+    image.StartRoutine(CelebrationMenu::FadeInReadout(image, label));
+    RunSeconds(0.25f);
+    EXPECT_NEAR(image.color.a, 0.5f, 0.1f);
+    EXPECT_NEAR(label->color.a, image.color.a, 0.001f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(image.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(label->color.a, 1);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "engine/content/Content.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/level/GameLevel.h"
@@ -5,6 +7,7 @@
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/progression/QuestFixture.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/questviews/QuestDetailsWindow.h"
@@ -206,4 +209,17 @@ TEST_F(QuestTest, AnOpenStepWaitsWhileThePlayerTravels) {
     AppInterface::SceneTransitionManager->GoToGameLevel(SceneManifest::Instance()->Find(1), false);
     EXPECT_TRUE(player.RunUntil([] { return GameLevel::Current() && GameLevel::Current()->unlockId == 1; }, 20));
     EXPECT_TRUE(window);
+}
+
+TEST_F(QuestTest, TheHudsActiveQuestViewShowsTheQuestItIsGivenAndHidesWithoutOne) {
+    Quest& quest = StartQuest("Shown", OneGate);
+    GameOverlayHudMenu& hud = *AppInterface::UIManager->ActiveGameOverlayHudMenu();
+    hud.activeQuestView = Instantiate(&Content::Load<QuestView>("QuestViews/Row"), &hud.Owner());
+
+    hud.QuestManager_ActiveQuestChanged(&quest);
+    EXPECT_TRUE(hud.activeQuestView->Owner().IsActiveSelf());
+    EXPECT_EQ(hud.activeQuestView->titleText->GetText(), "Shown");
+
+    hud.QuestManager_ActiveQuestChanged(nullptr);
+    EXPECT_FALSE(hud.activeQuestView->Owner().IsActiveSelf());
 }
