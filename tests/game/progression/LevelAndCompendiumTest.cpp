@@ -124,4 +124,13 @@ TEST_F(CompendiumTest, TheFirstTapClaimsCoinsAndTheSecondOpensThePage) {
              wait until text "Poultry")");
 }
 
+TEST_F(CompendiumTest, EachCategoryListsItsChainFromTheRootUp) {
+    CompendiumMergeChain* grain = Book().FindChainWithRoot(Item("Grain/Wheat").uniqueId);
+    ASSERT_TRUE(grain);
+    std::vector<std::string> names;
+    for (const Ref<BaseItemScript>& item : Book().GetItemsForCategory(*grain))
+        names.push_back(item->displayName);
+    EXPECT_THAT(names, testing::ElementsAre("Wheat", "Sheaf", "Flour", "Dough", "Loaf"));
+}
+
 } // namespace

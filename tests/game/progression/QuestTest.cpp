@@ -223,3 +223,21 @@ TEST_F(QuestTest, TheHudsActiveQuestViewShowsTheQuestItIsGivenAndHidesWithoutOne
     hud.QuestManager_ActiveQuestChanged(nullptr);
     EXPECT_FALSE(hud.activeQuestView->Owner().IsActiveSelf());
 }
+
+TEST_F(QuestTest, ACancelledAndReassignedQuestStartsAgainFromAFreshRecord) {
+    Quest& quest = StartQuest("Again", TwoMerges);
+    player.RunFrames(2);
+    MergeSeeds();
+    ASSERT_EQ(Step<TutorialCondition>(quest, 0).Progress(), 1);
+    int cancelled = 0;
+    quest.Cancelled.SubscribeUnowned([&](Quest&) { ++cancelled; });
+    const Ref<Quest> old(&quest);
+
+    quest.CancelAndReassign();
+    player.RunFrames(2);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Step<TutorialCondition>(Running("Again"), 0).Progress(), 0);
+    player.Restart();
+    EXPECT_EQ(Step<TutorialCondition>(Running("Again"), 0).Progress(), 0);
+}
