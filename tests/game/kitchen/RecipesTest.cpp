@@ -48,10 +48,17 @@ TEST_F(RecipesTest, TooltipsDropLookAlikesButNotRepeats) {
 TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
     Recipe& pie = RecipeNamed("Berry Pie");
     EXPECT_TRUE(RecipeNamed("Berry Jam").IsUnlocked());
+    std::vector<std::string> pending, unlocked;
+    AppInterface::RecipeUnlockManager->RecipePendingUnlock.SubscribeUnowned(
+        [&](Recipe& recipe) { pending.push_back(recipe.name); });
+    AppInterface::RecipeUnlockManager->RecipeUnlocked.SubscribeUnowned(
+        [&](Recipe& recipe) { unlocked.push_back(recipe.name); });
     Pantry().AddItemID(Strawberry, 1);
     EXPECT_FALSE(pie.IsPending());
     Pantry().AddItemID(Flour, 1);
     EXPECT_THAT(AppInterface::RecipeUnlockManager->PendingUnlockRecipes(), testing::ElementsAre(&pie));
+    EXPECT_THAT(pending, testing::ElementsAre("Berry Pie"));
+    EXPECT_THAT(unlocked, testing::IsEmpty());
 
     const int gems = AppInterface::CurrencyManager->GemsAmount();
     auto& collect = SceneObject::Create("Collect").AddComponent<NewRecipeUnlockAction>();
@@ -61,6 +68,7 @@ TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
     collect.Activate();
     AppInterface::UIManager->LandAllDoobers();
     EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), gems + pie.unlockGemsReward);
+    EXPECT_THAT(unlocked, testing::ElementsAre("Berry Pie"));
 
     player.Restart();
     EXPECT_TRUE(RecipeNamed("Berry Pie").IsUnlocked());
