@@ -1,5 +1,6 @@
 #include "drive/Monkey.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
@@ -15,6 +16,7 @@
 #include "game/menus/debug/DebugLists.h"
 #include "game/menus/debug/DebugMenu.h"
 #include "game/menus/debug/DebugMenuScript.h"
+#include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "support/game/GameTest.h"
 #include "support/game/SampleItems.h"
@@ -166,6 +168,28 @@ TEST_F(CheatMenuTest, APowerMergeGoesOnUpTheChainUntilTheBoardStandsStill) {
     // Flour is stored, so the tapping round takes it into the pantry.
     EXPECT_EQ(count(Flour), 0);
     EXPECT_GT(pantry.GetCountOfItem(Flour), flour);
+}
+
+TEST_F(CheatMenuTest, FastModeMergesTheBoardAndClaimsEveryDiscoveryOnceASecond) {
+    using namespace SampleItems;
+    WorldManager& board = *GameLevel::Current()->World();
+    const CompendiumManager& book = *AppInterface::CompendiumManager;
+    Drive("wait 1");
+    while (board.GetCountOfItem(Wheat, false) < 3)
+        ASSERT_TRUE(BoardCheats::CreateItem(*ItemFactory::GetPrefabBaseItem(Wheat)));
+    Drive("wait 0.5");
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+
+    Cheats().SetIsFastMode(true);
+    Drive("wait 0.5");
+    EXPECT_GE(board.GetCountOfItem(Wheat, false), 3);
+    Drive("wait 2");
+    EXPECT_LT(board.GetCountOfItem(Wheat, false), 3);
+    EXPECT_FALSE(book.IsItemRewardClaimable(Sheaf));
+    EXPECT_FALSE(book.HasUnlockableItems());
+    EXPECT_GE(AppInterface::CurrencyManager->DustAmount(),
+              dust + ItemFactory::GetPrefabBaseItem(Sheaf)->dustGainedOnDiscovery);
+    Cheats().SetIsFastMode(false);
 }
 
 } // namespace

@@ -1,15 +1,20 @@
 #include "core/maths/Maths.h"
 #include "engine/Screen.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Content.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "game/foundation/AppInterface.h"
 #include "game/menus/effects/FlipBooks.h"
 #include "game/menus/effects/Motions.h"
 #include "game/menus/effects/Pulses.h"
+#include "game/menus/effects/Relays.h"
 #include "game/menus/rewards/RewardItemInfoCell.h"
+#include "game/menus/sound/SoundManager.h"
 #include "game/progression/celebration/CelebrationMenu.h"
 #include "support/engine/EngineTest.h"
 
@@ -90,6 +95,34 @@ TEST_F(EffectsTest, ACelebrationReadoutFadesInOverHalfASecondKeepingItsColour) {
     RunSeconds(0.3f);
     EXPECT_EQ(image.color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(label->color.a, 1);
+}
+
+TEST_F(EffectsTest, AColourPulseGoesBackToItsOwnColourAndSizeWhenReset) {
+    auto& pulse = Spawn<PulseObjectBetweenColors>(R"({ "scale": 2, "Image": { "color": [1, 1, 1, 1] },
+        "PulseObjectBetweenColors": { "targetColor": [1, 0, 0, 1], "scaleFactor": 1.5 } })");
+    RunSeconds(0.25f);
+    const Image& image = pulse.RequireComponent<Image>();
+    EXPECT_LT(image.color.g, 1);
+    EXPECT_GT(pulse.Owner().LocalScale().x, 2);
+
+    pulse.ResetToInitialValues();
+    EXPECT_EQ(image.color, Color::White);
+    EXPECT_EQ(pulse.Owner().LocalScale().x, 2);
+}
+
+TEST_F(EffectsTest, AnAnimationEventPlaysASoundOnceOrLooping) {
+    auto& sound = Spawn<SoundManager>(R"({ "SoundManager": { "AudioListener": "@Ears" }, "/Ears": {} })");
+    AppInterface::SoundManager = &sound;
+    auto& events = Spawn<AnimationEvent>(R"({ "AnimationEvent": {} })");
+    AudioClip* clip = &Content::Load<AudioClip>("Sounds/Collect");
+
+    events.PlayAudio(clip);
+    events.PlayAudioLooping(clip);
+    const std::vector<AudioSource*> playing = sound.AudioListener->GetComponents<AudioSource>();
+    ASSERT_EQ(playing.size(), 2u);
+    EXPECT_FALSE(playing[0]->loop);
+    EXPECT_TRUE(playing[1]->loop);
+    EXPECT_EQ(playing[1]->clip, clip);
 }
 
 } // namespace
