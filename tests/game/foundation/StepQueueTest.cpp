@@ -239,6 +239,29 @@ TEST_F(StepQueueTest, AStoppedQueueMakesWayOnceItsStepInFlightHasCompleted) {
     EXPECT_EQ(manager.RunningExecutionStepQueue(), nullptr);
 }
 
+TEST_F(StepQueueTest, AnInterruptedQueueStaysPausedWhileTheNextRequestRuns) {
+    auto& manager = SceneObject::Create("Manager").AddComponent<ExecutionStepQueueManager>();
+    ExpectError("No running queue to interrupt.");
+    manager.InterruptRunningExecution();
+
+    ScriptedStep& slow = AddAsync("slow");
+    Add("after", {slow});
+    ExecutionStepQueue& other = NewQueue();
+    Add("other", {}, &other);
+    manager.EnqueueStartExecution<StartupStepRunner>(queue, args, true);
+    manager.EnqueueStartExecution<StartupStepRunner>(other, args, true);
+    RunFrames(2);
+    EXPECT_THAT(ran, ElementsAre("slow"));
+
+    manager.InterruptRunningExecution();
+    EXPECT_THAT(ran, ElementsAre("slow", "other"));
+    slow.completed = true;
+    RunFrames(2);
+    EXPECT_EQ(queue.CurrentState(), QueueState::Paused);
+    EXPECT_THAT(ran, ElementsAre("slow", "other"));
+    EXPECT_EQ(manager.RunningExecutionStepQueue(), nullptr);
+}
+
 class LifeCycleTest : public StepQueueTest {
 protected:
     LifeCycleTest() {
@@ -293,6 +316,24 @@ TEST_F(LifeCycleTest, ASingletonThatMadeItselfGivesWayToOneThatIsHandedIn) {
     LazySingleton::SetInstance(&given);
     RunFrames();
     EXPECT_FALSE(made);
+    EXPECT_EQ(LazySingleton::Instance(), &given);
+}
+
+TEST_F(LifeCycleTest, ASingletonDestroysOnlyTheInstanceItMadeItself) {
+    LazySingleton& made = *LazySingleton::CreateInstance();
+    ExpectError("Calling CreateInstance for LazySingleton when instance already created.");
+    EXPECT_EQ(LazySingleton::CreateInstance(), &made);
+    const Ref<SceneObject> object = made.Owner();
+    LazySingleton::DestroyInstance();
+    RunFrames();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(LazySingleton::DoesInstanceExist());
+
+    auto& given = SceneObject::Create("Given").AddComponent<LazySingleton>();
+    LazySingleton::SetInstance(&given);
+    ExpectError("Shared instance not created with CreateInstance() method");
+    LazySingleton::DestroyInstance();
+    RunFrames();
     EXPECT_EQ(LazySingleton::Instance(), &given);
 }
 
