@@ -62,11 +62,55 @@ TEST_F(Grid, FreeCellSearchFollowsTheSpiralFromAClampedStart) {
     EXPECT_EQ(Items().AddItem(Wheat), nullptr);
 }
 
+TEST(GridPath, ItsLengthIsTheSumOfItsLegs) {
+    EXPECT_EQ(GroundManager::Path{}.GetDistanceAlongPath(), 0);
+    EXPECT_EQ(GroundManager::Path{{{1, 0, 1}}}.GetDistanceAlongPath(), 0);
+    EXPECT_FLOAT_EQ(GroundManager::Path{{{0, 0, 0}, {3, 0, 4}, {3, 0, 6}}}.GetDistanceAlongPath(), 7);
+}
+
 TEST_F(Grid, FrontCellsRunAlongTheFarSidesAndStopAtTheEdgeOfTheGrid) {
     Start();
     EXPECT_THAT(Put(Egg, {5, 7}).GetFrontCells(), ElementsAre(Vector3(5, 0, 8), Vector3(6, 0, 7), Vector3(6, 0, 8)));
     EXPECT_THAT(Put(Egg, {11, 10}).GetFrontCells(), ElementsAre(Vector3(11, 0, 11)));
     EXPECT_THAT(Put(Egg, {11, 11}).GetFrontCells(), testing::IsEmpty());
+}
+
+TEST_F(Grid, AWalkOutGoesToAFrontCellAndTheBorderRingsTheFootprint) {
+    Start();
+    const BaseItemScript& egg = Put(Egg, {5, 7});
+    const std::vector<Vector3> front = egg.GetFrontCells();
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_THAT(front, testing::Contains(egg.GetRandomFrontCellPosition()));
+    const BaseItemScript& cornered = Put(Egg, {11, 11});
+    EXPECT_EQ(cornered.GetRandomFrontCellPosition(), cornered.GetPosition());
+
+    // Counted from the crate's position, the middle of its four cells.
+    EXPECT_THAT(Put(Crate, {2, 2}).GetBorderCells(),
+                ElementsAre(Vector3(2.5f, 0, 1.5f), Vector3(2.5f, 0, 4.5f), Vector3(3.5f, 0, 1.5f), Vector3(3.5f, 0, 4.5f),
+                            Vector3(1.5f, 0, 2.5f), Vector3(4.5f, 0, 2.5f), Vector3(1.5f, 0, 3.5f), Vector3(4.5f, 0, 3.5f)));
+    EXPECT_THAT(Put(Egg, {0, 0}).GetBorderCells(),
+                ElementsAre(Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(1, 0, 0)))
+        << "The border is not bounded by the grid.";
+}
+
+TEST_F(Grid, BackInNormalModeEveryItemGrowsIntoViewAndLightsItsEffectsAgain) {
+    AddItemKind("Lantern", R"("BaseItemScript": { "uniqueId": 9003 },
+        "/Glow": { "active": false, "/Spark": { "extends": "Effects/Sparkle", "active": false } })");
+    Start();
+    const std::vector<Ref<BaseItemScript>> lanterns = {Put(9003, {3, 3}), Put(9003, {5, 5})};
+    player.RunSeconds(2);
+
+    Items().EnterNormalMode();
+    for (const Ref<BaseItemScript>& lantern : lanterns) {
+        const SceneObject& model = *lantern->Renderer()->RenderQuadsContainer;
+        EXPECT_LT(model.LocalScale().x, 0.1f);
+        EXPECT_TRUE(lantern->Owner().Find("Glow/Spark")->IsActiveSelf());
+        EXPECT_FALSE(lantern->Owner().Find("Glow")->IsActiveSelf()) << "Only the nodes that carry an effect.";
+    }
+    player.RunSeconds(0.25f);
+    EXPECT_NEAR(lanterns[1]->Renderer()->RenderQuadsContainer->LocalScale().x, 0.5f, 0.1f);
+    player.RunSeconds(0.5f);
+    EXPECT_NEAR(lanterns[1]->Renderer()->RenderQuadsContainer->LocalScale().x, 1, 0.05f);
 }
 
 TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {

@@ -1,4 +1,5 @@
 #include "game/board/BoardTest.h"
+#include "game/board/items/ConsumeOnMerge.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/items/ObtainingAndUsageInfo.h"
 #include "game/board/level/ItemOverflowBubble.h"
@@ -8,6 +9,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/menus/overlays/UIScript.h"
 #include "game/progression/compendium/CompendiumManager.h"
+#include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
 
 using namespace SampleItems;
@@ -159,6 +161,26 @@ TEST_F(Merge, ItemsThatAreConsumedPayOnceForEveryThree) {
     EXPECT_EQ(AppInterface::CurrencyManager->DustAmount(), dust + 14);
     EXPECT_THAT(CellsOf(Egg), SizeIs(2));
     EXPECT_THAT(CellsOf(9003), SizeIs(1));
+}
+
+TEST_F(Merge, AnItemConsumedAlonePaysAThirdAndOneItemForEveryThreeListed) {
+    AddItemKind("Purse", R"("BaseItemScript": { "uniqueId": 9003 }, "ConsumeOnMerge": { "goldOnConsume": 2,
+        "dustOnConsume": 7, "chargeOnConsume": 30, "itemsOnConsume": ["ItemPrefabs/Poultry/Egg", "ItemPrefabs/Grain/Flour",
+        "ItemPrefabs/Poultry/Egg", "ItemPrefabs/Poultry/Egg", "ItemPrefabs/Grain/Flour", "ItemPrefabs/Poultry/Egg",
+        "ItemPrefabs/Poultry/Egg"] })");
+    Start();
+    const int gold = AppInterface::CurrencyManager->GoldAmount();
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+    const int experience = AppInterface::PlayerLevelManager->CurrentExperience();
+
+    Put(9003, {4, 4}).RequireComponent<ConsumeOnMerge>().ConsumeSingleton();
+    player.RunSeconds(3);
+
+    EXPECT_EQ(AppInterface::CurrencyManager->DustAmount(), dust + 2);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold) << "A third of 2 is nothing.";
+    EXPECT_EQ(AppInterface::PlayerLevelManager->CurrentExperience(), experience);
+    EXPECT_THAT(CellsOf(Egg), SizeIs(1));
+    EXPECT_THAT(CellsOf(Flour), IsEmpty());
 }
 
 TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
