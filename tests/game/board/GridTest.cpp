@@ -63,9 +63,10 @@ TEST_F(Grid, FreeCellSearchFollowsTheSpiralFromAClampedStart) {
 }
 
 TEST(GridPath, ItsLengthIsTheSumOfItsLegs) {
-    EXPECT_EQ(GroundManager::Path{}.GetDistanceAlongPath(), 0);
-    EXPECT_EQ(GroundManager::Path{{{1, 0, 1}}}.GetDistanceAlongPath(), 0);
-    EXPECT_FLOAT_EQ(GroundManager::Path{{{0, 0, 0}, {3, 0, 4}, {3, 0, 6}}}.GetDistanceAlongPath(), 7);
+    using Path = GroundManager::Path;
+    EXPECT_EQ(Path{}.GetDistanceAlongPath(), 0);
+    EXPECT_EQ((Path{{{1, 0, 1}}}.GetDistanceAlongPath()), 0);
+    EXPECT_FLOAT_EQ((Path{{{0, 0, 0}, {3, 0, 4}, {3, 0, 6}}}.GetDistanceAlongPath()), 7);
 }
 
 TEST_F(Grid, FrontCellsRunAlongTheFarSidesAndStopAtTheEdgeOfTheGrid) {
