@@ -1,5 +1,9 @@
+#include "core/reflection/Describe.h"
+#include "engine/content/Content.h"
 #include "game/board/BoardTest.h"
 #include "game/board/items/ConsumeOnMerge.h"
+#include "game/board/items/IItemDropTarget.h"
+#include "game/board/items/ItemComponent.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/items/ObtainingAndUsageInfo.h"
 #include "game/board/level/ItemOverflowBubble.h"
@@ -20,6 +24,53 @@ using testing::SizeIs;
 using Cell = Vector2Int;
 
 using Drop = BoardTest;
+
+namespace {
+
+/// Takes eggs dropped on its item, and keeps the list of items that a drag has lit it up for.
+class EggBasket : public ItemComponent, public IItemDropTarget {
+public:
+    bool CanDrop(BaseItemScript& item) override { return item.uniqueId == Egg; }
+    bool Drop(BaseItemScript& item) override {
+        if (!CanDrop(item))
+            return false;
+        ++eggs;
+        return true;
+    }
+    void AddHighlighter(BaseItemScript& item) override { highlighters.push_back(item.Owner().Name() + " on"); }
+    void RemoveHighlighter(BaseItemScript& item) override { highlighters.push_back(item.Owner().Name() + " off"); }
+
+    int eggs = 0;
+    std::vector<std::string> highlighters;
+};
+
+DESCRIBE(EggBasket);
+
+} // namespace
+
+TEST_F(Drop, ATargetLightsUpForWhatItTakesAndSwallowsItOnRelease) {
+    AddItemKind("Basket", R"("BaseItemScript": { "uniqueId": 9003, "isDraggable": false }, "EggBasket": {})");
+    Start();
+    EggBasket& basket = Put(9003, {5, 5}).RequireComponent<EggBasket>();
+    BaseItemScript& egg = Put(Egg, {1, 1});
+    BaseItemScript& wheat = Put(Wheat, {1, 2});
+
+    Hold(egg, {5, 5});
+    EXPECT_EQ(egg.HightlightedTarget().Get(), &basket);
+    Hold(egg, {3, 3});
+    EXPECT_EQ(egg.HightlightedTarget(), nullptr);
+    Move(egg, {5, 5});
+    EXPECT_THAT(basket.highlighters, ElementsAre("Egg on", "Egg off", "Egg on", "Egg off"));
+    EXPECT_EQ(basket.eggs, 1);
+    EXPECT_THAT(CellsOf(Egg), IsEmpty());
+
+    Hold(wheat, {5, 5});
+    EXPECT_EQ(wheat.HightlightedTarget(), nullptr);
+    Move(wheat, {5, 5});
+    EXPECT_EQ(basket.eggs, 1);
+    EXPECT_EQ(KindAt({5, 5}), 9003);
+    EXPECT_THAT(CellsOf(Wheat), SizeIs(1)) << "What the target refuses lands beside it.";
+}
 
 TEST_F(Drop, PushesALooseItemAsideAndExplainsWhyTwoDoNotMerge) {
     Start();
@@ -200,6 +251,21 @@ TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
     EXPECT_THAT(kind(Crate)->ObtainingUsage()->MergeFromChains, ElementsAre(ElementsAre(kind(9004), kind(Crate))));
     EXPECT_THAT(kind(Flour)->ObtainingUsage()->MergeFromChains,
                 ElementsAre(ElementsAre(kind(Wheat), kind(Sheaf), kind(Flour))));
+}
+
+TEST_F(Merge, AKindRegisteredLaterIsMadeLikeAnyOtherAndTakesTheIdOverFromAnEarlierOne) {
+    AddContent("Oddments/Pebble", R"({ "extends": "Templates/Ingredient", "BaseItemScript": { "uniqueId": 9005 } })");
+    AddContent("Oddments/GoldenEgg", R"({ "extends": "Templates/Ingredient", "BaseItemScript": { "uniqueId": 111 } })");
+    Start();
+    ASSERT_EQ(ItemFactory::GetPrefabBaseItem(9005), nullptr);
+
+    ItemFactory::RegisterNewItem(Content::Load<BaseItemScript>("Oddments/Pebble"));
+    ItemFactory::RegisterNewItem(Content::Load<BaseItemScript>("Oddments/GoldenEgg"));
+    EXPECT_EQ(Items().AddItem(9005, Cell(2, 2))->Owner().Name(), "Pebble");
+    EXPECT_EQ(Items().AddItem(Egg, Cell(3, 2))->Owner().Name(), "GoldenEgg");
+    const std::vector<SceneObject*> all = ItemFactory::AllItemPrefabs();
+    EXPECT_EQ(std::ranges::count(all, &Content::Load<SceneObject>("Oddments/Pebble")), 1);
+    EXPECT_EQ(std::ranges::count_if(all, [](const SceneObject* kind) { return kind->Name() == "Egg"; }), 0);
 }
 
 TEST_F(Merge, AKeyPlaceholderStandsForTheFirstOpenChainAndStopsAtItsEnd) {
