@@ -281,3 +281,63 @@ TEST_F(Grid, AnAreaLaysItsFloorAndOnceOpenShowsOnlyItsCheckerboard) {
     EXPECT_EQ(road.groundGridParent->ChildCount() + road.gridObject->ChildCount(), 0);
     EXPECT_TRUE(Ground().IsAreaValid({10, 10}));
 }
+
+TEST_F(Grid, ALockedAreaShadesItsCellsWallsItselfInAndOpensWithItsEffects) {
+    for (const char* name : {"Test/Tile", "Test/Square", "Test/Wall", "Test/Burst", "Test/BurstEnd"})
+        AddContent(name, "{}");
+    Start(R"("/Land/Island/Cove": { "position": [4, 0, 4], "UnlockArea": { "areaSize": [2, 2], "containedSquares": [],
+                 "floorTileObject": "Test/Tile", "groundGridParent": "@./Floor", "gridSquareTemplate": "Test/Square",
+                 "gridObject": "@./Checks", "wallTemplate": "Test/Wall", "wallsParent": "@./Walls",
+                 "regionCenter": "@./Centre", "regionClearVFXTemplate": "Test/Burst", "regionClearVFXEndTemplate": "Test/BurstEnd" },
+               "/Floor": {}, "/Checks": {}, "/Walls": {}, "/Centre": { "position": [0.5, 0, 0.5] } })");
+    UnlockArea& cove = Level().Owner().Find("Land/Island/Cove")->RequireComponent<UnlockArea>();
+    EXPECT_FALSE(cove.DidTapRegion());
+
+    cove.SetupLockedArea();
+    EXPECT_EQ(cove.state, AreaState::LOCKED);
+    EXPECT_TRUE(Ground().IsAreaShaded({5, 5}));
+    EXPECT_FALSE(cove.gridObject->IsActiveSelf());
+    ASSERT_TRUE(Ground().shadowContainer);
+    const auto shownShades = [] {
+        return std::ranges::count_if(Ground().shadowContainer->ChildrenView(),
+                                     [](const SceneObject* quad) { return quad->IsActiveSelf(); });
+    };
+    const auto shades = shownShades();
+    EXPECT_GE(shades, 4);
+    cove.HideShadowQuads();
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(shownShades(), shades - 4);
+    cove.ShowShadowQuads();
+    EXPECT_EQ(shownShades(), shades);
+
+    EXPECT_EQ(cove.SpawnWalls(0.1f), 8);
+    const auto shownWalls = [&cove] {
+        return std::ranges::count_if(cove.wallsParent->ChildrenView(),
+                                     [](const SceneObject* wall) { return wall->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownWalls(), 1);
+    player.RunSeconds(1);
+    EXPECT_EQ(shownWalls(), 8);
+    EXPECT_EQ(std::ranges::count_if(cove.wallsParent->ChildrenView(),
+                                    [](const SceneObject* wall) { return std::abs(wall->Forward().x) > 0.99f; }),
+              4)
+        << "The walls on the x sides are turned a quarter.";
+
+    cove.UpdateAsContested();
+    EXPECT_FALSE(cove.IsAreaContested());
+    player.RunFrames(1);
+    EXPECT_TRUE(cove.IsAreaContested());
+
+    cove.UpdateAsCleared();
+    EXPECT_TRUE(cove.HasBeenCleared());
+    const auto effect = [&cove](const std::string& name) { return cove.Owner().Find(name + "(Clone)"); };
+    ASSERT_TRUE(effect("Burst"));
+    EXPECT_EQ(effect("Burst")->Position(), Vector3(4.5f, 0, 4.5f));
+    EXPECT_TRUE(Ground().IsAreaShaded({5, 5})) << "The land opens once the burst is over.";
+    player.RunSeconds(2);
+    EXPECT_FALSE(effect("Burst"));
+    EXPECT_TRUE(effect("BurstEnd"));
+    EXPECT_FALSE(Ground().IsAreaShaded({5, 5}));
+    EXPECT_FALSE(cove.wallsParent->IsActiveSelf());
+    EXPECT_TRUE(cove.gridObject->IsActiveSelf());
+}

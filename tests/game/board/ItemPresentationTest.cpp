@@ -78,6 +78,21 @@ TEST_F(ItemPresentation, ABillboardOfTheIconTakesThePlaceOfTheModelFacingTheBoar
     EXPECT_NE(&look, renderer.billboardMaterial) << "The template's material is left as it was.";
 }
 
+TEST_F(ItemPresentation, ADamageFlashTintsTheModelForAMomentAndLeavesItWhite) {
+    Start();
+    BaseItemRendererScript& renderer = *Put(Oven, {3, 3}).Renderer();
+    const Color flash{0.9f, 0.2f, 0.1f, 1};
+    renderer.damageFlashColor = flash;
+    const Material& body = renderer.RenderQuadsContainer->GetComponentInChildren<MeshRenderer>()->MaterialIn(0);
+
+    renderer.DamageFlash();
+    EXPECT_EQ(body.color, flash);
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(body.color, flash);
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(body.color, Color::White);
+}
+
 TEST_F(ItemPresentation, CloudsHideAnItemAndShadeGreysItUnlessItIsHeld) {
     Start();
     BaseItemScript& egg = Put(Egg, {3, 3});
