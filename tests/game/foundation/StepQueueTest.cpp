@@ -319,6 +319,25 @@ TEST_F(LifeCycleTest, ASingletonThatMadeItselfGivesWayToOneThatIsHandedIn) {
     EXPECT_EQ(LazySingleton::Instance(), &given);
 }
 
+TEST_F(LifeCycleTest, BothNoticesComeBeforeTheirRunsAndAFailingListenerStopsNeither) {
+    Add("startup");
+    Add("resume", {}, lifeCycle.ForegroundStepQueue);
+    lifeCycle.OnBackgrouding.SubscribeUnowned([this] {
+        ran.push_back("backgrounding");
+        throw InvalidOperationException("no reception");
+    });
+    lifeCycle.OnResuming.SubscribeUnowned([this] {
+        ran.push_back("resuming");
+        throw InvalidOperationException("no reception");
+    });
+    ExpectError("no reception");
+
+    lifeCycle.Startup();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_THAT(ran, ElementsAre("startup", "backgrounding", "background", "resuming", "resume"));
+}
+
 TEST_F(LifeCycleTest, ASingletonDestroysOnlyTheInstanceItMadeItself) {
     LazySingleton& made = *LazySingleton::CreateInstance();
     ExpectError("Calling CreateInstance for LazySingleton when instance already created.");
