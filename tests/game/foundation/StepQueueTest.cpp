@@ -348,6 +348,10 @@ TEST_F(LifeCycleTest, ASingletonDestroysOnlyTheInstanceItMadeItself) {
     EXPECT_FALSE(object);
     EXPECT_FALSE(LazySingleton::DoesInstanceExist());
 
+    LazySingleton::SetAllowLazyInitialization(true);
+    EXPECT_TRUE(LazySingleton::Instance()->AutoInitialized()) << "Made on demand, and without an error.";
+    LazySingleton::DestroyInstance();
+
     auto& given = SceneObject::Create("Given").AddComponent<LazySingleton>();
     LazySingleton::SetInstance(&given);
     ExpectError("Shared instance not created with CreateInstance() method");
