@@ -114,6 +114,25 @@ TEST_F(Grid, BackInNormalModeEveryItemGrowsIntoViewAndLightsItsEffectsAgain) {
     EXPECT_NEAR(lanterns[1]->Renderer()->RenderQuadsContainer->LocalScale().x, 1, 0.05f);
 }
 
+TEST_F(Grid, ALevelHasSomethingToDoWhileThreeOfAKindCanMergeAndKeepsItsAnswerUntilTheBoardChanges) {
+    Start();
+    EXPECT_FALSE(Level().AnythingToDo());
+    PutAll(Wheat, {{1, 1}, {2, 1}});
+    Put(Wheat, {6, 6});
+    EXPECT_TRUE(Level().AnythingToDo()) << "Three of a kind anywhere within reach.";
+
+    Ground().ShadeNode({6, 6}, false);
+    EXPECT_TRUE(Level().AnythingToDo()) << "Shade alone does not ask again.";
+    Level().SetAnythingToDoDirty();
+    EXPECT_FALSE(Level().AnythingToDo());
+
+    Put(Egg, {3, 3});
+    Put(Egg, {4, 3});
+    EXPECT_FALSE(Level().AnythingToDo());
+    Put(Wheat, {5, 5});
+    EXPECT_TRUE(Level().AnythingToDo()) << "An item put down asks again.";
+}
+
 TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {
     Start(R"("/Land/Island/Nest": { "extends": "Templates/Board/Area", "position": [7, 0, 7],
              "UnlockArea": { "onlyAllowedItem": "ItemPrefabs/Poultry/Egg" } })");

@@ -26,6 +26,8 @@ public:
     void StartupExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
     void BackgroundExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
     void ResumeExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
+    bool ResumeIsAsyncExecution() const override { return isAsync; }
+    bool ResumeIsAsyncExecutionCompleted() const override { return completed; }
 
     std::function<void(StepMetadata&)> body;
     std::vector<const TypeInfo*> typeDependencies;
@@ -252,8 +254,12 @@ TEST_F(StepQueueTest, AnInterruptedQueueStaysPausedWhileTheNextRequestRuns) {
     manager.EnqueueStartExecution<StartupStepRunner>(other, args, true);
     RunFrames(2);
     EXPECT_THAT(ran, ElementsAre("slow"));
+    const std::vector<ExecutionStepQueueManagerAction> waiting = manager.QueuedActions();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].Queue.Get(), &other);
 
     manager.InterruptRunningExecution();
+    EXPECT_THAT(manager.QueuedActions(), IsEmpty());
     EXPECT_THAT(ran, ElementsAre("slow", "other"));
     slow.completed = true;
     RunFrames(2);
@@ -336,6 +342,30 @@ TEST_F(LifeCycleTest, BothNoticesComeBeforeTheirRunsAndAFailingListenerStopsNeit
     engine->SetPaused(true);
     engine->SetPaused(false);
     EXPECT_THAT(ran, ElementsAre("startup", "backgrounding", "background", "resuming", "resume"));
+}
+
+TEST_F(LifeCycleTest, EachRunIsReportedWhileItIsUnderWay) {
+    Add("startup");
+    ScriptedStep& resume = Add("resume", {}, lifeCycle.ForegroundStepQueue);
+    resume.isAsync = true;
+    Add("saving", {}, lifeCycle.BackgroundStepQueue).body = [this](StepMetadata&) {
+        EXPECT_TRUE(lifeCycle.IsExecutingBackgroundingQueue());
+        EXPECT_FALSE(lifeCycle.IsExecutingStartupQueue());
+        ran.push_back("saving");
+    };
+    lifeCycle.Startup();
+    EXPECT_FALSE(lifeCycle.IsExecutingStartupQueue()) << "It has run to its end.";
+
+    engine->SetPaused(true);
+    EXPECT_THAT(ran, testing::Contains("saving"));
+    EXPECT_FALSE(lifeCycle.IsExecutingBackgroundingQueue());
+    engine->SetPaused(false);
+    RunFrames(2);
+    EXPECT_TRUE(lifeCycle.IsExecutingResumeQueue());
+    EXPECT_FALSE(lifeCycle.IsExecutingBackgroundingQueue());
+    resume.completed = true;
+    RunFrames(2);
+    EXPECT_FALSE(lifeCycle.IsExecutingResumeQueue());
 }
 
 TEST_F(LifeCycleTest, ASingletonDestroysOnlyTheInstanceItMadeItself) {
