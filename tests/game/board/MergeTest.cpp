@@ -72,6 +72,46 @@ TEST_F(Drop, ATargetLightsUpForWhatItTakesAndSwallowsItOnRelease) {
     EXPECT_THAT(CellsOf(Wheat), SizeIs(1)) << "What the target refuses lands beside it.";
 }
 
+TEST_F(Drop, AnItemAnnouncesEachStepOfItsLifeOnce) {
+    Start();
+    std::vector<std::string> heard;
+    const auto listen = [&heard](BaseItemScript& item) {
+        const auto note = [&heard, &item](Event<>& event, std::string what) {
+            event.SubscribeUnowned([&heard, &item, what] {
+                heard.push_back(what + (item.Level() ? "" : " off the board"));
+            });
+        };
+        note(item.Selected, "selected");
+        note(item.Deselected, "deselected");
+        note(item.DragStarted, "drag");
+        note(item.DragStopped, "drop");
+        note(item.Destroying, "destroying");
+        note(item.DestroyingPermanent, "for good");
+        note(item.Destroyed, "destroyed");
+    };
+    BaseItemScript& egg = Put(Egg, {1, 1});
+    listen(egg);
+    Hold(egg, {3, 3});
+    Items().SetSelectedItem(&egg);
+    Move(egg, {3, 3});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("selected", "drag", "drop")) << "Selected again, it says nothing.";
+
+    egg.DestroySelf(true, false);
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("destroying", "for good", "deselected", "destroyed off the board"));
+
+    BaseItemScript& moved = Put(Egg, {2, 2});
+    listen(moved);
+    moved.DestroySelf(false, false);
+    EXPECT_THAT(heard, ElementsAre("destroying", "destroyed off the board"));
+
+    PutAll(Wheat, {{6, 6}, {7, 6}});
+    BaseItemScript& third = Put(Wheat, {0, 0});
+    third.DragStopped.SubscribeUnowned([] { ADD_FAILURE() << "A merged item is not dropped."; });
+    Move(third, {5, 6});
+    EXPECT_THAT(CellsOf(Sheaf), SizeIs(1));
+}
+
 TEST_F(Drop, PushesALooseItemAsideAndExplainsWhyTwoDoNotMerge) {
     Start();
     const BaseItemScript& resting = Put(Wheat, {4, 4});
