@@ -87,8 +87,9 @@ TEST_F(Grid, AWalkOutGoesToAFrontCellAndTheBorderRingsTheFootprint) {
 
     // Counted from the crate's position, the middle of its four cells.
     EXPECT_THAT(Put(Crate, {2, 2}).GetBorderCells(),
-                ElementsAre(Vector3(2.5f, 0, 1.5f), Vector3(2.5f, 0, 4.5f), Vector3(3.5f, 0, 1.5f), Vector3(3.5f, 0, 4.5f),
-                            Vector3(1.5f, 0, 2.5f), Vector3(4.5f, 0, 2.5f), Vector3(1.5f, 0, 3.5f), Vector3(4.5f, 0, 3.5f)));
+                ElementsAre(Vector3(2.5f, 0, 1.5f), Vector3(2.5f, 0, 4.5f), Vector3(3.5f, 0, 1.5f),
+                            Vector3(3.5f, 0, 4.5f), Vector3(1.5f, 0, 2.5f), Vector3(4.5f, 0, 2.5f),
+                            Vector3(1.5f, 0, 3.5f), Vector3(4.5f, 0, 3.5f)));
     EXPECT_THAT(Put(Egg, {0, 0}).GetBorderCells(),
                 ElementsAre(Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(1, 0, 0)))
         << "The border is not bounded by the grid.";

@@ -77,9 +77,8 @@ TEST_F(Drop, AnItemAnnouncesEachStepOfItsLifeOnce) {
     std::vector<std::string> heard;
     const auto listen = [&heard](BaseItemScript& item) {
         const auto note = [&heard, &item](Event<>& event, std::string what) {
-            event.SubscribeUnowned([&heard, &item, what] {
-                heard.push_back(what + (item.Level() ? "" : " off the board"));
-            });
+            event.SubscribeUnowned(
+                [&heard, &item, what] { heard.push_back(what + (item.Level() ? "" : " off the board")); });
         };
         note(item.Selected, "selected");
         note(item.Deselected, "deselected");
@@ -94,7 +93,8 @@ TEST_F(Drop, AnItemAnnouncesEachStepOfItsLifeOnce) {
     Hold(egg, {3, 3});
     Items().SetSelectedItem(&egg);
     Move(egg, {3, 3});
-    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("selected", "drag", "drop")) << "Selected again, it says nothing.";
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("selected", "drag", "drop"))
+        << "Selected again, it says nothing.";
 
     egg.DestroySelf(true, false);
     EXPECT_THAT(std::exchange(heard, {}),

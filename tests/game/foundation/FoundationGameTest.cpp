@@ -82,7 +82,10 @@ TEST_F(FoundationGameTest, ARestartReturnsToTheLevelLastEntered) {
     TravelTo(CoveID);
     Transitions().GoToHomeLevel(false);
     EXPECT_TRUE(player.RunUntil(
-        [] { return Transitions().CurrentScene() == &SceneManifest::Instance()->Home() && !Transitions().IsTransitioning(); },
+        [] {
+            return Transitions().CurrentScene() == &SceneManifest::Instance()->Home() &&
+                   !Transitions().IsTransitioning();
+        },
         20));
     EXPECT_EQ(GameLevel::Current()->unlockId, 0);
     EXPECT_FALSE(GameLevel::Current()->introCutscene->IsPlaying()) << "The way home was asked without the cut-scene.";

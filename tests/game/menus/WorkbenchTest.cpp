@@ -271,7 +271,9 @@ TEST_F(WorkbenchTest, TheGaugesNoticeSwapsItsLinesAndTheBarTakesItsColourFromIts
     BaseItemScript& gauge = Put(Gauge, {3, 3});
     auto& notice = *gauge.Owner().GetComponentInChildren<BaseItemCollectNotificationUIScript>();
     const auto shown = [&notice](const char* line) { return notice.Container->Find(line)->IsActiveSelf(); };
-    const auto text = [&notice](const char* line) { return notice.Container->Find(line)->RequireComponent<WorldText>().text; };
+    const auto text = [&notice](const char* line) {
+        return notice.Container->Find(line)->RequireComponent<WorldText>().text;
+    };
 
     notice.SetIcon("attackText");
     EXPECT_FALSE(shown("Gold"));
