@@ -324,6 +324,17 @@ wait 0.5
 expect no window CompendiumWindow)");
 }
 
+TEST_F(UIManagerTest, AcceptingTheTermsShowsTheHudAgainAndCloses) {
+    GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    hud.Owner().SetActive(false);
+
+    settings->AcceptTerms();
+    EXPECT_TRUE(hud.Owner().IsActiveSelf());
+    player.RunFrames(1);
+    EXPECT_FALSE(settings);
+}
+
 TEST_F(UIManagerTest, AWindowOpenedAboveCoversATooltipOfTheWindowBelow) {
     Drive(R"(repeat 4 tap "Tap to go on"
 wait until no text "A little boat sails over the sea..."
