@@ -79,6 +79,23 @@ TEST_F(ShopTest, OffersKeepTheirPricesAndStockOverARestart) {
     EXPECT_EQ(describe(), before);
 }
 
+TEST_F(ShopTest, OffersAreRedrawnOnceADayWhileTheMarketIsOpen) {
+    int refreshes = 0;
+    const SubscriptionId counting = Market().Refreshed.SubscribeUnowned([&] { ++refreshes; });
+    Offers("Farm");
+    EXPECT_EQ(refreshes, 1);
+
+    player.SkipSeconds(Market().RefreshTime().TotalSeconds() + 1);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(Market().NewItemsAvailable());
+
+    Market().SetUnlocked(false);
+    player.SkipSeconds(Market().RefreshTime().TotalSeconds() + 1);
+    Market().RefreshAvailableItems();
+    EXPECT_EQ(refreshes, 2);
+    Market().Refreshed.Unsubscribe(counting);
+}
+
 TEST_F(ShopTest, AnOfferRepricedInGemsLeadsToTheGemTab) {
     Offers("Farm").front()->costsGems = true;
     Wallet().SetGoldAmount(1000);
@@ -239,6 +256,15 @@ TEST_F(ShopTest, ASpecialOfferClosesItselfWhenItExpires) {
 
     Drive("skip 60\nwait 0.5");
     EXPECT_FALSE(window);
+    EXPECT_THAT(actions, ElementsAre("close"));
+
+    // Closed by its own method, it leaves the opener's actions alone.
+    const Ref<SpecialOfferWindow> again = Menus().ShowSpecialOfferMenu();
+    again->Setup({.OnCloseAction = [&] { actions.push_back("close"); },
+                  .expirationTime = GameTime::Now() + TimeSpan::FromMinutes(1)});
+    again->OnClickCloseButton();
+    player.RunFrames();
+    EXPECT_FALSE(again);
     EXPECT_THAT(actions, ElementsAre("close"));
 }
 
