@@ -17,6 +17,7 @@
 #include "game/economy/packs/ValuePackWindow.h"
 #include "game/economy/purchases/IAPManager.h"
 #include "game/economy/purchases/PriceTag.h"
+#include "game/economy/purchases/TarniaIAPTransactionHandler.h"
 #include "game/economy/wallet/PurchasablePack.h"
 #include "game/foundation/GameTime.h"
 #include "game/menus/UIManager.h"
@@ -121,6 +122,21 @@ TEST_F(ShopTest, AnEntryHasOneArrowAtATime) {
     EXPECT_FALSE(arrow);
 }
 
+TEST_F(ShopTest, AHighlightPointsAtAPackUntilItIsTakenDown) {
+    PurchasablePack& pack = *Offers("Farm").front()->Item->pack;
+    auto& highlight = Spawn<HighlightShopItem>(R"({"HighlightShopItem": {}})");
+    highlight.packToHighlight = &pack;
+    highlight.Activate();
+    const Ref<MarketWindow> shop = Menus().GetMenuOfType<MarketWindow>();
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(shop->ShowPointerToItem(pack));
+
+    highlight.Deactivate();
+    player.RunFrames();
+    highlight.Activate();
+    EXPECT_FALSE(shop->ShowPointerToItem(pack));
+}
+
 TEST_F(ShopTest, AStorePurchaseIsGrantedEvenWhenSoldOut) {
     const auto offer = Offers("Gems").front();
     offer->amountRemaining = 0;
@@ -128,6 +144,29 @@ TEST_F(ShopTest, AStorePurchaseIsGrantedEvenWhenSoldOut) {
     player.RunSeconds(5);
     EXPECT_EQ(Wallet().GemsAmount(), 80);
     EXPECT_EQ(offer->amountRemaining, 0);
+}
+
+TEST_F(ShopTest, TheDispatcherCountsWhatItGrantsAndLeavesTheRestUnfinished) {
+    TarniaIAPTransactionHandler& handler = *AppInterface::IAPManager->transactionHandler;
+    Offers("Gems");
+    const std::string gems = "com.copperwillow.tarnia.gems1";
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        Pay("gems1");
+        player.RunSeconds(5);
+        EXPECT_EQ(handler.GetTimesPurchasedSKU(gems), purchase);
+    }
+    EXPECT_EQ(Wallet().TotalCentsSpent(), 198);
+
+    // A product that is granted elsewhere is only counted; the catalogue gives it no price.
+    ExpectError("Could not find product ID com.copperwillow.tarnia.elsewhere.");
+    handler.nonImmediateSKUs = {"com.halvane.larkspurvoyage.elsewhere"};
+    EXPECT_EQ(handler.ProcessPurchase({"com.copperwillow.tarnia.elsewhere"}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(handler.GetTimesPurchasedSKU("com.copperwillow.tarnia.elsewhere"), 1);
+
+    ExpectError("Could not find handler for SKU com.copperwillow.tarnia.unknown.");
+    EXPECT_EQ(handler.ProcessPurchase({"com.copperwillow.tarnia.unknown"}), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(handler.GetTimesPurchasedSKU("com.copperwillow.tarnia.unknown"), 0);
+    EXPECT_EQ(Wallet().TotalCentsSpent(), 198);
 }
 
 TEST_F(ShopTest, AnUnconfirmedPurchaseIsGrantedOnceAfterARestart) {
