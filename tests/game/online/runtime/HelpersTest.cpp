@@ -102,6 +102,23 @@ TEST(CachingWrapperStreamTest, KeepsWhatWasReadUpToItsLimit) {
     EXPECT_EQ(MessageOf([&] { (void)stream->Position(); }), "CachingWrapperStream does not support seeking");
 }
 
+TEST(WrapperStreamTest, TheSearchStartsOutsideAndFollowsTheChain) {
+    struct OnlyReads : Stream {
+        size_t Read(std::span<char>) override { return 0; }
+    };
+    const auto innermost = std::make_shared<OnlyReads>();
+    const auto middle = std::make_shared<CachingWrapperStream>(innermost, std::nullopt);
+    WrapperStream outer(middle);
+    const auto is = [](const Stream& wanted) { return [&wanted](Stream& stream) { return &stream == &wanted; }; };
+
+    EXPECT_EQ(outer.SearchWrappedStream(is(outer)), &outer);
+    EXPECT_EQ(outer.SearchWrappedStream(is(*middle)), middle.get());
+    EXPECT_EQ(outer.SearchWrappedStream(is(*innermost)), innermost.get());
+    EXPECT_EQ(outer.SearchWrappedStream([](Stream&) { return false; }), nullptr);
+    EXPECT_EQ(MessageOf([&] { innermost->Seek(0); }), "The stream does not support seeking");
+    EXPECT_EQ(MessageOf([&] { (void)innermost->Position(); }), "The stream does not support seeking");
+}
+
 TEST(HashingTest, CombinesCodesInOrder) {
     EXPECT_EQ(Hashing::Hash(), 0);
     EXPECT_EQ(Hashing::Hash(std::nullopt), 0);
