@@ -349,15 +349,16 @@ TEST_F(TokenCredentialsTest, TheKeyServiceIsMadeOnFirstUseFromAnExistingClient) 
                                                        std::string(CoreVarkaKeyService::ClassName)));
     EXPECT_EQ(keys.GenerateDataKey("key-1", {}, "AES_256").KeyCiphertext, "cipher");
     EXPECT_EQ(keys.DecryptAsync("blob", {}).Result(), "plain of blob");
+    EXPECT_EQ(keys.GenerateDataKeyAsync("key-2", {}, "AES_128").Result().KeyCiphertext, "cipher");
     EXPECT_EQ(calls.credentials, existing->GetCredentials());
 
     keys.Dispose();
     keys.Dispose();
-    EXPECT_THAT(calls.calls, testing::ElementsAre("key key-1 AES_256", "dispose"));
+    EXPECT_THAT(calls.calls, testing::ElementsAre("key key-1 AES_256", "key key-2 AES_128", "dispose"));
     EXPECT_THROW(keys.Decrypt("blob", {}), ObjectDisposedException);
     CoreVarkaKeyService untouched(existing, "nothing");
     untouched.Dispose();
-    EXPECT_EQ(calls.calls.size(), 2u);
+    EXPECT_EQ(calls.calls.size(), 3u);
 }
 
 } // namespace
