@@ -21,6 +21,7 @@ struct TokenServiceLog {
     bool probesForRegion = true;
     std::optional<std::string> serviceURL;
     std::shared_ptr<VarkaCredentials> credentials;
+    std::optional<HttpProxy> proxy;
     std::function<SAMLImmutableCredentials()> samlAnswer;
 };
 
@@ -37,6 +38,7 @@ public:
         tokenLog->region = config.RegionEndpoint()->SystemName();
         tokenLog->probesForRegion = config.ProbeForRegionEndpoint();
         tokenLog->serviceURL = config.serviceURL;
+        tokenLog->proxy = config.GetWebProxy();
         tokenLog->credentials = std::move(credentials);
     }
 
@@ -261,7 +263,12 @@ TEST_F(TokenCredentialsTest, AFederatedUserIsAskedAgainOnlyWhenTheirSignInFails)
     EXPECT_EQ(FailureOf([&] { federated->GetCredentials(); }),
               "FederatedAuthenticationCancelledException: User cancelled credential request.");
 
-    federated->Options().SetCredentialRequestCallback([](const CredentialRequestCallbackArgs& args) {
+    // The caller's own state and proxy reach the callback and the sign-in service.
+    federated->Options().SetCustomCallbackState(std::string("kitchen"));
+    federated->Options().SetProxySettings(HttpProxy{.url = "http://proxy:8080"});
+    std::string state;
+    federated->Options().SetCredentialRequestCallback([&](const CredentialRequestCallbackArgs& args) {
+        state = std::any_cast<std::string>(args.CustomState);
         return std::optional<NetworkCredential>({*args.UserIdentity, "password", ""});
     });
     calls.samlAnswer = []() -> SAMLImmutableCredentials { throw FederatedAuthenticationFailureException("Refused."); };
@@ -271,6 +278,9 @@ TEST_F(TokenCredentialsTest, AFederatedUserIsAskedAgainOnlyWhenTheirSignInFails)
               "FederatedAuthenticationFailureException: Refused.");
     EXPECT_THAT(calls.calls,
                 testing::ElementsAre("saml https://sso.example/adfs Negotiate urn:role/cook 60 cook@corp"));
+    EXPECT_EQ(state, "kitchen");
+    ASSERT_TRUE(calls.proxy);
+    EXPECT_EQ(calls.proxy->url, "http://proxy:8080");
 }
 
 TEST_F(TokenCredentialsTest, FederatedSessionsAreKeptByProfileNameOrByEndpointRoleAndUser) {
