@@ -155,6 +155,11 @@ TEST_F(WireTest, ErrorAnswersBecomeTheServicesException) {
         EXPECT_EQ(error.Message(), message);
         EXPECT_EQ(ExceptionUtils::DetermineHttpStatusCode(error), 400);
     }
+
+    // Made from another failure, it takes that one's message and keeps it as the inner failure.
+    const VarkaServiceException wrapped(std::make_exception_ptr(IOException("The disk is full.")));
+    EXPECT_EQ(wrapped.Message(), "The disk is full.");
+    EXPECT_TRUE(wrapped.InnerException());
 }
 
 TEST_F(WireTest, AWrongChecksumMakesTheAnswerUnreadable) {
