@@ -266,6 +266,28 @@ TEST_F(ShopTest, WithoutAStoreOnlyItsPricesWait) {
              wait until CurrencyManager.goldAmount 100)");
 }
 
+TEST_F(ShopTest, WindowsOpenedBeforeTheStoreFillInTheirPricesOnceItStarts) {
+    const std::pair<std::function<void()>, const char*> windows[] = {
+        {[] {
+             Market().SetUnlocked(true);
+             Menus().ShowShopWindow()->tabbedView->SetCurrentTab(MarketWindow::GemsTab);
+         },
+         "$0.99"},
+        {[] { Menus().ShowSpeedBoostWindow(); }, "$4.99"},
+        {[] { Menus().ShowValuePackWindow(&Pack("Starter"), GameTime::Now()); }, "$1.99"},
+    };
+    for (const auto& [open, price] : windows) {
+        Outside().store.holdStart = true;
+        player.Restart();
+        open();
+        player.RunSeconds(0.5f);
+        EXPECT_FALSE(UiProbe::ShowsText(price)) << price;
+        Outside().store.FinishStart();
+        player.RunSeconds(0.5f);
+        EXPECT_TRUE(UiProbe::ShowsText(price)) << price;
+    }
+}
+
 TEST_F(ShopTest, ThePriceBeforeADiscountIsCutToWholeCents) {
     EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(499, 2), 33), "7.44");
     EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(999, 2), 50), "19.98");
