@@ -106,6 +106,11 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
               "B;chunk-signature=d206fc6552bc65b3afb58965307fd0ffc7300eebadbc4d443c2fdae160598c3d\r\nhello world\r\n"
               "0;chunk-signature=f8365034a8a5b070b1e593012953502a81a383adf70f9c4cee87be2f6e37c1b2\r\n\r\n");
     EXPECT_EQ(chunked("", std::nullopt).ReadToEnd(), "0\r\n\r\n");
+    // It cannot seek, though the stream it wraps can.
+    ChunkedUploadWrapperStream unseekable = chunked("abc", headers);
+    EXPECT_FALSE(unseekable.CanSeek());
+    EXPECT_THROW(unseekable.Seek(0), NotSupportedException);
+    EXPECT_THROW((void)unseekable.Position(), NotSupportedException);
 
     for (const auto& [size, framed] :
          {std::pair(0, 86), {100, 273}, {81'920, 82'096}, {81'921, 82'183}, {200'000, 200'355}}) {
