@@ -144,6 +144,11 @@ TEST_F(AnalyticsTest, TheSecondClientPostsEachRecordOnce) {
     const Task<> refused = client.LogSessionAsync();
     player.RunSeconds(0.2f);
     EXPECT_THAT(Events("lost"), SizeIs(0));
+
+    ExpectError("Failed to send custom event of type 'moved'. Response code: 302 (Found)");
+    Outside().server.Script("/events", Faults::Status(302));
+    client.LogCustomEvent("moved");
+    player.RunSeconds(0.2f);
 }
 
 TEST_F(AnalyticsTest, TheSecondClientLogsAFailedCountryLookupAndAnnouncesNoMore) {
