@@ -129,6 +129,24 @@ TEST_F(FrameRendererTest, TheInterfaceShowsATextureOverTheWorldInTheFrameItIsDra
     EXPECT_THAT(ColorAt({1, -1, 0}), Shows(Color::Blue));
 }
 
+TEST_F(FrameRendererTest, WorkHandedOverInPiecesStillBlendsOverWhatCameBefore) {
+    SpawnCamera();
+    // Nearly 4,000 triangles, most of them too small to see: enough to fill one piece, not two.
+    MeshRenderer& ball = Spawn<MeshRenderer>(R"({"MeshRenderer": {"material": "Materials/Unlit",
+        "mesh": {"parts": [{"shape": "Sphere", "position": [0, 0, 0], "size": 3, "sides": 64}]}}})");
+    ball.Owner().SetPosition({0, 0, 2});
+    ball.color = Color::Red;
+    SpawnQuad({0, 0, 0}, Color::White.WithAlpha(0.5f), "Materials/Billboard");
+
+    EXPECT_THAT(ColorAt({}), Shows(Color{1, 0.5f, 0.5f}));
+    EXPECT_EQ(renderer->Handovers(), 1);
+    EXPECT_THAT(ColorAt({1, 0, 0}), Shows(Color::Red)) << "beside the glass";
+
+    ball.Owner().SetActive(false);
+    EXPECT_THAT(ColorAt({}), Shows(Color{0.5f, 0.5f, 1}));
+    EXPECT_EQ(renderer->Handovers(), 0);
+}
+
 TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {
     const auto drawIsland = [&] {
         Screen::SetSize(320, 180);
