@@ -143,6 +143,6 @@ void FrameRenderer::DrawInterface(Vector2Int size) {
     Ui::Draw(list);
     list.Regroup();
 
-    _resources->quads.Draw(list, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
-    _resources->drawCalls += static_cast<int>(list.Batches().size());
+    _resources->drawCalls +=
+        _resources->quads.Draw(list, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
 }

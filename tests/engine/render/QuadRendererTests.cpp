@@ -3,6 +3,7 @@
 #include "engine/render/QuadList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "support/fakes/GlContext.h"
@@ -100,6 +101,22 @@ TEST_F(QuadRendererTest, SpritesStandUprightAndTile) {
     EXPECT_EQ(shot.At({37, 75}), Color::Green);
     EXPECT_EQ(shot.At({37, 25}), Color::Black);
     EXPECT_EQ(shot.At({87, 75}), Color::Green);
+}
+
+TEST_F(QuadRendererTest, ALongBatchHandedOverInPiecesKeepsItsOrder) {
+    // 25 layers of one-pixel columns, each layer redder than the last, all in one batch.
+    constexpr int Layers = 25;
+    for (int quad = 0; quad < Layers * Side; ++quad)
+        list.AddRect({float(quad % Side), 0, 1, Side}, Color(float(quad / Side) / (Layers - 1), 1, 0));
+    ASSERT_EQ(list.Batches().size(), 1u);
+
+    Handover handover;
+    surface.Clear(Color::Black);
+    EXPECT_EQ(renderer.Draw(list, glm::ortho<float>(0, Side, 0, Side), QuadRenderer::Depth::Ignore, &handover), 3);
+    EXPECT_EQ(handover.Pieces(), 2) << "after 2,000 and 4,000 of its 5,000 triangles";
+    const Screenshot shot = surface.Read();
+    for (const int x : {0, 37, Side - 1})
+        EXPECT_EQ(shot.At({x, 50}), Color(1, 1, 0)) << "the last layer covers column " << x;
 }
 
 TEST_F(QuadRendererTest, ALetterLiesOverItsOutline) {

@@ -81,9 +81,8 @@ void CameraPass::FlushFlats(const CameraView& view) {
     if (_flats.Empty())
         return;
     glEnable(GL_POLYGON_OFFSET_FILL);
-    _quads.Draw(_flats, view.WorldToClip(), _flatsAreOverlay ? QuadRenderer::Depth::Ignore : QuadRenderer::Depth::Test);
-    _drawCalls += static_cast<int>(_flats.Batches().size());
-    _handover.Drawn(2 * _flats.Quads().size());
+    const QuadRenderer::Depth depth = _flatsAreOverlay ? QuadRenderer::Depth::Ignore : QuadRenderer::Depth::Test;
+    _drawCalls += _quads.Draw(_flats, view.WorldToClip(), depth, &_handover);
     _flats.Clear();
 }
 
