@@ -74,6 +74,21 @@ TEST_F(QuadRendererTest, FillsShowTheRightPart) {
     }
 }
 
+TEST_F(QuadRendererTest, OnlyTheImagesAskedToAreGreyedOrSilhouetted) {
+    Sprite square;
+    square.layers = {{.shape = SpriteShape::Box, .color = Color::Red}};
+    list.AddSprite({0, 0, 30, Side}, square, Color::White, {.preserveAspect = false});
+    list.AddSprite({30, 0, 30, Side}, square, Color::White, {.preserveAspect = false, .greyscale = 1});
+    list.AddSprite({60, 0, 30, Side}, square, Color::White, {.preserveAspect = false});
+    list.AddSprite({90, 0, 10, Side}, square, Color::Blue, {.preserveAspect = false, .silhouette = 1});
+
+    const Screenshot shot = Render();
+    EXPECT_EQ(shot.At({15, 50}), Color::Red);
+    EXPECT_NEAR(shot.At({45, 50}).g, 0.299f, 0.01f);
+    EXPECT_EQ(shot.At({75, 50}), Color::Red);
+    EXPECT_EQ(shot.At({95, 50}), Color::Blue);
+}
+
 TEST_F(QuadRendererTest, ClipsNestAndIgnoreTheTransform) {
     list.SetTransform(glm::translate(Matrix4(1), {10, 0, 0}));
     list.PushClip({0, 0, 60, Side});

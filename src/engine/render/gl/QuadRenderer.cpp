@@ -28,7 +28,7 @@ std::string DefinesFor(const QuadBatch& batch) {
     // In the order of `QuadKind`.
     constexpr const char* Kinds[] = {"IMAGE", "GLYPH", "SOLID", "PANEL", "SHADOW", "IMAGE"};
     return std::string("#define ") + Kinds[int(batch.kind)] + "\n" + (batch.filled ? "#define FILLED\n" : "") +
-           (batch.clip ? "#define CLIPPED\n" : "");
+           (batch.styled ? "#define STYLED\n" : "") + (batch.clip ? "#define CLIPPED\n" : "");
 }
 
 /// OpenGL ES 3.0 cannot start a draw at a later instance, so the attributes are moved there.
@@ -56,7 +56,7 @@ void SetClip(const ShaderProgram& program, const QuadClip& clip) {
 
 struct QuadRenderer::Resources {
     const ShaderProgram& ProgramFor(const QuadBatch& batch) {
-        auto& program = programs[int(batch.kind)][batch.filled][batch.clip.has_value()];
+        auto& program = programs[int(batch.kind)][batch.filled][batch.styled][batch.clip.has_value()];
         if (!program)
             program.emplace(DefinesFor(batch) + QuadShaders::Vertex, DefinesFor(batch) + QuadShaders::Fragment);
         return *program;
@@ -74,8 +74,8 @@ struct QuadRenderer::Resources {
     GlObject instances{GlObject::Kind::Buffer};
     AtlasTextures sprites{Atlas::Sprites()};
     AtlasTextures glyphs{Atlas::Glyphs()};
-    /// By kind, filled and clipped; compiled when first needed.
-    std::optional<ShaderProgram> programs[int(QuadKind::Texture) + 1][2][2];
+    /// By kind, filled, styled and clipped; compiled when first needed.
+    std::optional<ShaderProgram> programs[int(QuadKind::Texture) + 1][2][2][2];
 };
 
 QuadRenderer::QuadRenderer() : _resources(std::make_unique<Resources>()) {
