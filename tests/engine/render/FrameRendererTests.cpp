@@ -147,6 +147,24 @@ TEST_F(FrameRendererTest, WorkHandedOverInPiecesStillBlendsOverWhatCameBefore) {
     EXPECT_EQ(renderer->Handovers(), 0);
 }
 
+TEST_F(FrameRendererTest, ABlobShadowLiesBeneathWhatCastsItAndFadesWithHeight) {
+    Spawn<Camera>(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {
+        "isMain": true, "clearColor": "#ffffff", "lens": {"orthographic": true, "orthographicSize": 2}}})");
+    // Upright and turned, so that the camera sees only its shadow: 1 unit high and 0.7 across either way.
+    Renderer& caster = Spawn<Renderer>(R"({"position": [0, 1, 0], "rotation": [0, 45, 0],
+        "MeshRenderer": {"mesh": "Meshes/Quad", "material": "Materials/Unlit", "castShadows": true}})");
+
+    const Color beneath = ColorAt({});
+    EXPECT_LT(beneath.r, 0.8f);
+    EXPECT_GT(beneath.g, beneath.r) << "a shadow is tinted green";
+    EXPECT_THAT(ColorAt({0.45f, 0, 0.45f}), Shows(Color::White)) << "beyond its round edge";
+
+    caster.Owner().SetPosition({0, 2, 0});
+    EXPECT_GT(ColorAt({}).r, beneath.r);
+    caster.Owner().SetPosition({0, 5, 0});
+    EXPECT_THAT(ColorAt({}), Shows(Color::White));
+}
+
 TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {
     const auto drawIsland = [&] {
         Screen::SetSize(320, 180);
