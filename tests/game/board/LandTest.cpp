@@ -170,6 +170,14 @@ TEST_F(RepairTest, AChainRepairsEachMemberOnceForOnePrice) {
     EXPECT_EQ(Count(Flour), 5);
     EXPECT_EQ(KindAt({7, 7}), Ruin);
     EXPECT_EQ(Stored(Egg), 3);
+
+    // A bound action may call for a repair again within the frame.
+    Repairable& lone = At<Repairable>({7, 7});
+    const SubscriptionId again = Repairable::Repaired.SubscribeUnowned([&] { ++repairs; });
+    lone.DoRepair();
+    lone.DoRepair();
+    Repairable::Repaired.Unsubscribe(again);
+    EXPECT_EQ(repairs, 6);
 }
 
 } // namespace

@@ -97,6 +97,8 @@ TEST_F(ShopTest, AnEntryHasOneArrowAtATime) {
 
     shop->PopulateItems();
     player.RunFrames();
+    // An arrow taken away is no arrow, even before the end of its frame.
+    Destroy(*shop->ShowPointerToItem(Wheat()));
     const Ref<SceneObject> arrow = shop->ShowPointerToItem(Wheat());
     ASSERT_TRUE(arrow);
 
