@@ -6,12 +6,17 @@
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/UiProbe.h"
+#include "engine/ui/events/HitTest.h"
+#include "engine/ui/widgets/Image.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
+#include "game/menus/overlays/ClearProgressBar.h"
+#include "game/menus/overlays/ScreenSpaceItemUI.h"
 
 namespace {
 
@@ -83,6 +88,21 @@ std::optional<Vector2Int> FreeCellBeside(const BaseItemScript& item, const BaseI
     return std::nullopt;
 }
 
+/// The overlays over the item on the cell that a player can see.
+std::vector<ScreenSpaceItemUI*> ShownOverlaysOn(Vector2Int cell) {
+    const BaseItemScript* item = Board::ItemAt(cell);
+    std::vector<ScreenSpaceItemUI*> overlays;
+    if (!item)
+        return overlays;
+    for (ScreenSpaceItemUI* overlay : SceneManager::FindAll<ScreenSpaceItemUI>()) {
+        const SceneObject* tracked = overlay->TrackedPoint().Get();
+        if (tracked && tracked->GetComponentInParent<BaseItemScript>() == item && overlay->Visible() &&
+            !overlay->Owner().IsDoomed() && Exposure::Of(overlay->Owner()).opacity > 0)
+            overlays.push_back(overlay);
+    }
+    return overlays;
+}
+
 } // namespace
 
 std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
@@ -146,6 +166,39 @@ bool Board::IsCentredOnGround() {
     constexpr float Tolerance = 0.01f;
     return point && glm::all(glm::greaterThanEqual(*point, Vector2(bounds.Min()) - Tolerance)) &&
            glm::all(glm::lessThanEqual(*point, Vector2(bounds.Max()) + Tolerance));
+}
+
+bool Board::Reaches(Vector2Int cell) {
+    if (ItemAt(cell)) {
+        const std::optional<Vector2> point = ClearPointOn(cell);
+        return point && IsInReach(*point);
+    }
+    const Vector2 point = OnScreen(GridUtil::ToCenter(cell));
+    const std::optional<Vector3> ground = CameraManager::instance->TryGetRaycastHitBaseGround(point);
+    return ground && GridUtil::ToGridPoint(*ground) == cell && IsInReach(point);
+}
+
+std::vector<std::string> Board::OverlaysOn(Vector2Int cell) {
+    std::vector<std::string> words;
+    for (const ScreenSpaceItemUI* overlay : ShownOverlaysOn(cell))
+        words.push_back(UiProbe::WordsIn(overlay->Owner()));
+    return words;
+}
+
+std::string Board::BarOn(Vector2Int cell) {
+    for (const ScreenSpaceItemUI* overlay : ShownOverlaysOn(cell)) {
+        // On its own, or inside a price badge.
+        const auto* bar = overlay->GetComponentInChildren<ClearProgressBar>();
+        if (!bar || !bar->progressFill || !bar->segmentDivContainer)
+            continue;
+        // Read as drawn: the segments standing, and how much of the bar is filled.
+        int segments = 0;
+        for (const SceneObject* segment : bar->segmentDivContainer->Children())
+            segments += segment->IsDoomed() ? 0 : 1;
+        const int filled = static_cast<int>(std::lround(bar->progressFill->fillAmount * static_cast<float>(segments)));
+        return Format("{0} of {1}", filled, segments);
+    }
+    return "";
 }
 
 void Board::Tap(Player& player, Vector2Int cell) {

@@ -28,6 +28,12 @@ std::optional<Vector2> InView(Vector2Int cell);
 std::optional<Vector2> CentreOnGround();
 /// Whether the middle of the screen looks down on the level's ground, within its bounds.
 bool IsCentredOnGround();
+/// Whether a tap on the cell would reach what stands there, or the ground, with the camera as it stands.
+bool Reaches(Vector2Int cell);
+/// The words on each overlay that floats over the item on the cell and can be seen.
+std::vector<std::string> OverlaysOn(Vector2Int cell);
+/// What the segmented bar over the item on the cell reads, such as "2 of 3"; empty if none shows.
+std::string BarOn(Vector2Int cell);
 
 void Tap(Player& player, Vector2Int cell);
 /// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.

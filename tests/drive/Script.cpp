@@ -97,6 +97,7 @@ public:
     }
 
     bool IsEmpty() const { return _next == _words.size(); }
+    bool NextIsQuoted() const { return !IsEmpty() && _words[_next].quoted; }
     bool NextIsNumber() const {
         return !IsEmpty() && !_words[_next].quoted && Strings::ParseDouble(_words[_next].text);
     }
@@ -414,6 +415,22 @@ Script::Finding Script::Test(Words& words) const {
     if (words.Take("shown")) {
         const std::optional<Vector2> point = Board::InView(ReadCell(words));
         return {point.has_value(), point ? "it at " + ToText(Vector2Int(*point)) : "it out of view"};
+    }
+    if (words.Take("reaches")) {
+        const bool reaches = Board::Reaches(ReadCell(words));
+        return {reaches, reaches ? "a tap reaching it" : "a tap that would not reach it"};
+    }
+    if (words.Take("overlay")) {
+        const std::vector<std::string> overlays = Board::OverlaysOn(ReadCell(words));
+        const std::string wanted = words.NextIsQuoted() ? words.Text() : "";
+        const auto reads = [&](const std::string& shown) { return Strings::Contains(shown, wanted); };
+        return {std::ranges::any_of(overlays, reads),
+                overlays.empty() ? "no overlay" : "overlays that read \"" + Strings::Join(overlays, "\", \"") + "\""};
+    }
+    if (words.Take("bar")) {
+        const std::string reading = Board::BarOn(ReadCell(words));
+        const Finding finding = Compare(reading, words);
+        return reading.empty() ? Finding{false, "no bar"} : finding;
     }
     if (words.Take("centred")) {
         const std::optional<Vector2> centre = Board::CentreOnGround();

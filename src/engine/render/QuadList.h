@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 class Sprite;
@@ -99,6 +100,9 @@ public:
     /// Narrows the clip to a rectangle given in target space, until the matching `PopClip`.
     void PushClip(const Rect& rect, float radius = 0);
     void PopClip();
+    /// Lifts every clip, for content that escapes them, and gives them back to `RestoreClips`.
+    std::vector<QuadClip> TakeClips() { return std::exchange(_clips, {}); }
+    void RestoreClips(std::vector<QuadClip> clips) { _clips = std::move(clips); }
 
     void AddRect(const Rect& rect, Color color, QuadFill fill = {});
     void AddPanel(const Rect& rect, const PanelStyle& style, Color tint = Color::White, QuadFill fill = {});

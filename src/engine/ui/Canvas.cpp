@@ -11,7 +11,8 @@ DESCRIBE(Canvas)
     .Field("referenceSize", &Canvas::referenceSize)
     .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight)
     .Field("minimumSize", &Canvas::minimumSize)
-    .Field("sortingOrder", &Canvas::sortingOrder);
+    .Field("sortingOrder", &Canvas::sortingOrder)
+    .Field("overrideSorting", &Canvas::overrideSorting);
 
 namespace {
 
@@ -23,6 +24,35 @@ std::vector<Canvas*> Canvas::All() {
     std::vector<Canvas*> all = enabledCanvases;
     std::ranges::stable_sort(all, {}, &Canvas::sortingOrder);
     return all;
+}
+
+std::vector<Canvas*> Canvas::Outermost() {
+    std::vector<Canvas*> outermost = All();
+    std::erase_if(outermost, [](const Canvas* canvas) { return canvas->SortingParent() != nullptr; });
+    return outermost;
+}
+
+std::vector<Canvas*> Canvas::Inner() const {
+    std::vector<std::pair<std::vector<int>, Canvas*>> inner;
+    for (Canvas* canvas : enabledCanvases) {
+        if (canvas->SortingParent() != this)
+            continue;
+        std::vector<int> order;
+        for (const SceneObject* step = &canvas->Owner(); step != &Owner(); step = step->Parent())
+            order.push_back(step->SiblingIndex());
+        order.push_back(canvas->sortingOrder);
+        std::ranges::reverse(order);
+        inner.emplace_back(std::move(order), canvas);
+    }
+    std::ranges::sort(inner, {}, &std::pair<std::vector<int>, Canvas*>::first);
+    std::vector<Canvas*> canvases;
+    for (const auto& [order, canvas] : inner)
+        canvases.push_back(canvas);
+    return canvases;
+}
+
+const Canvas* Canvas::SortingParent() const {
+    return overrideSorting ? nullptr : OuterCanvas();
 }
 
 float Canvas::ScaleFactor() const {

@@ -5,10 +5,21 @@
 /// The root of an interface. It covers the screen and scales its content; its world units are screen pixels.
 /// A canvas inside another keeps its own rectangle, and serves only to sort its content apart from the rest: it escapes
 /// the clips above it, though the groups above it still fade it and decide over its taps.
+///
+/// The outermost canvases sort among themselves by `sortingOrder`. A canvas inside another sorts within that one, whose
+/// own content stands at order 0: at 0 it is drawn in its place among that content, above it it is drawn over all of
+/// it, below it under all of it; equal orders keep the order of the tree. So what a canvas lifts never rises above
+/// what comes after the canvas it is in.
 class Canvas : public Widget {
 public:
-    /// The enabled canvases, back to front.
+    /// The enabled canvases, by `sortingOrder`.
     static std::vector<Canvas*> All();
+    /// The enabled canvases that sort among themselves, back to front.
+    static std::vector<Canvas*> Outermost();
+    /// The enabled canvases that sort within this one, back to front.
+    std::vector<Canvas*> Inner() const;
+    /// The canvas within which this one sorts, or null if it is among the outermost.
+    const Canvas* SortingParent() const;
 
     /// Pixels to a canvas unit.
     float ScaleFactor() const;
@@ -25,6 +36,8 @@ public:
     Vector2 minimumSize{720, 720};
     /// Higher is in front.
     int sortingOrder = 0;
+    /// Inside another canvas, sort among the outermost ones all the same.
+    bool overrideSorting = false;
 
 private:
     void OnEnabled() override;

@@ -14,19 +14,25 @@ namespace {
 
 GameStatic<PointerDispatcher> pointer;
 
-/// Draws a canvas's objects, parents beneath children and earlier siblings beneath later ones.
+/// Draws a canvas's objects, parents beneath children and earlier siblings beneath later ones, with the canvases that
+/// sort within it where their orders put them.
 class Painter {
 public:
     explicit Painter(QuadList& list) : _list(list) {}
 
     void Paint(const Canvas& canvas) {
-        const SceneObject* parent = canvas.Owner().Parent();
-        _canvas = &canvas;
-        // A canvas inside another still fades with the groups above it, unless its own group ignores them.
-        const auto* own = canvas.GetComponent<CanvasGroup>();
-        const bool inherits = parent && !(own && own->IsEnabled() && own->ignoreParentGroups);
-        const float opacity = inherits ? Maths::Clamp01(Exposure::Of(*parent).opacity) : 1;
-        Paint(canvas.Owner(), parent ? parent->LocalToWorld() : Matrix4(1), opacity);
+        const Canvas* outer = std::exchange(_canvas, &canvas);
+        const std::vector<Canvas*> inner = canvas.Inner();
+        for (const Canvas* below : inner) {
+            if (below->sortingOrder < 0)
+                Paint(*below);
+        }
+        PaintOwn(canvas);
+        for (const Canvas* above : inner) {
+            if (above->sortingOrder > 0)
+                Paint(*above);
+        }
+        _canvas = outer;
     }
 
 private:
@@ -38,28 +44,45 @@ private:
         return matrix;
     }
 
+    void PaintOwn(const Canvas& canvas) {
+        const SceneObject* parent = canvas.Owner().Parent();
+        // A canvas inside another still fades with the groups above it, unless its own group ignores them.
+        const auto* own = canvas.GetComponent<CanvasGroup>();
+        const bool inherits = parent && !(own && own->IsEnabled() && own->ignoreParentGroups);
+        const float opacity = inherits ? Maths::Clamp01(Exposure::Of(*parent).opacity) : 1;
+        Paint(canvas.Owner(), parent ? parent->LocalToWorld() : Matrix4(1), opacity);
+    }
+
     void Paint(const SceneObject& object, const Matrix4& parentToScreen, float opacity) {
         const std::size_t first = _widgets.size();
-        DrawState state{parentToScreen * LocalToParent(object), opacity};
-        if (CollectWidgets(object)) {
-            for (std::size_t i = first; i < _widgets.size(); ++i)
-                _widgets[i]->AdjustDrawState(state);
-            if (state.opacity > 0)
-                PaintCollected(object, state, first);
+        if (const Canvas* other = CollectWidgets(object)) {
+            _widgets.resize(first);
+            // One at order 0 stands in its place, free of the clips above it.
+            if (other->IsEnabled() && other->sortingOrder == 0 && other->SortingParent() == _canvas) {
+                std::vector<QuadClip> clips = _list.TakeClips();
+                Paint(*other);
+                _list.RestoreClips(std::move(clips));
+            }
+            return;
         }
+        DrawState state{parentToScreen * LocalToParent(object), opacity};
+        for (std::size_t i = first; i < _widgets.size(); ++i)
+            _widgets[i]->AdjustDrawState(state);
+        if (state.opacity > 0)
+            PaintCollected(object, state, first);
         _widgets.resize(first);
     }
 
-    /// False if the object belongs to another canvas.
-    bool CollectWidgets(const SceneObject& object) {
+    /// The canvas that the object belongs to, if it is another one.
+    const Canvas* CollectWidgets(const SceneObject& object) {
         for (const Component* component : object.Components()) {
             const auto* widget = dynamic_cast<const Widget*>(component);
             if (widget && widget != _canvas && typeid(*widget) == typeid(Canvas))
-                return false;
+                return static_cast<const Canvas*>(widget);
             if (widget && widget->IsEnabled())
                 _widgets.push_back(widget);
         }
-        return true;
+        return nullptr;
     }
 
     void PaintCollected(const SceneObject& object, const DrawState& state, std::size_t first) {
@@ -134,7 +157,7 @@ void Ui::FinishFrame() {
 void Ui::Draw(QuadList& list) {
     UpdateLayout();
     Painter painter(list);
-    for (const Canvas* canvas : Canvas::All())
+    for (const Canvas* canvas : Canvas::Outermost())
         painter.Paint(*canvas);
 
     list.SetTransform(Matrix4(1));

@@ -22,14 +22,20 @@ constexpr float Samples[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};
 /// Back to front.
 std::vector<SceneObject*> ShownObjects() {
     Ui::UpdateLayout();
-    std::vector<SceneObject*> objects;
+    std::vector<std::pair<std::vector<int>, SceneObject*>> shown;
     for (const Canvas* canvas : Canvas::All()) {
         for (const RectTransform* rect : canvas->GetComponentsInChildren<RectTransform>()) {
             const Exposure exposure = Exposure::Of(rect->Owner());
-            if (exposure.canvas == canvas && exposure.opacity > 0 && !rect->Owner().IsDoomed())
-                objects.push_back(&rect->Owner());
+            if (exposure.canvas != canvas || exposure.opacity <= 0 || rect->Owner().IsDoomed())
+                continue;
+            if (std::vector<int> order = HitTest::DrawOrder(rect->Owner(), *canvas); !order.empty())
+                shown.emplace_back(std::move(order), &rect->Owner());
         }
     }
+    std::ranges::sort(shown, {}, &std::pair<std::vector<int>, SceneObject*>::first);
+    std::vector<SceneObject*> objects;
+    for (const auto& [order, object] : shown)
+        objects.push_back(object);
     return objects;
 }
 

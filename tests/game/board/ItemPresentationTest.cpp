@@ -128,3 +128,22 @@ TEST_F(ItemPresentation, CloudsHideAnItemAndShadeGreysItUnlessItIsHeld) {
     EXPECT_TRUE(pickable()) << "A held item stays in the hand over shaded land.";
     EXPECT_EQ(paint.color, colour);
 }
+
+TEST_F(ItemPresentation, AHiddenItemTakesNoTapsUntilItShowsAgain) {
+    Start();
+    BaseItemScript& egg = Put(Egg, {3, 3});
+    BaseItemRendererScript& renderer = *egg.Renderer();
+    Drive("wait 0.05");
+    const auto pickable = [&] { return egg.RequireComponent<BoxCollider>().IsEnabled(); };
+    ASSERT_TRUE(pickable());
+
+    // As when it arrives under a flying icon: hidden in the frame it is made, before its next update.
+    renderer.SetVisible(false);
+    EXPECT_FALSE(renderer.RenderQuadsContainer->IsActiveSelf());
+    EXPECT_FALSE(pickable());
+
+    renderer.SetVisible(true);
+    Drive("wait 0.05");
+    EXPECT_TRUE(renderer.RenderQuadsContainer->IsActiveSelf());
+    EXPECT_TRUE(pickable());
+}

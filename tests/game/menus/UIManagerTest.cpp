@@ -4,6 +4,7 @@
 #include "engine/Screen.h"
 #include "engine/camera/Camera.h"
 #include "engine/content/Content.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
@@ -17,6 +18,7 @@
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/panels/ItemInfoPanel.h"
+#include "game/board/panels/ItemTooltip.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
@@ -34,6 +36,7 @@
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/events/TimedEventView.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
+#include "support/fakes/GlContext.h"
 #include "support/game/GameTest.h"
 
 #include <algorithm>
@@ -344,6 +347,36 @@ TEST_F(UIManagerTest, AcceptingTheTermsShowsTheHudAgainAndCloses) {
     EXPECT_TRUE(hud.Owner().IsActiveSelf());
     player.RunFrames(1);
     EXPECT_FALSE(settings);
+}
+
+TEST_F(UIManagerTest, AWindowOpenedAboveCoversATooltipOfTheWindowBelow) {
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until no text "A little boat sails over the sea..."
+tap item "Oven"
+wait until text "0/2"
+wait 0.5
+tap "0/2"
+wait until text "Harvest"
+wait 0.5)");
+    auto* tooltip = Windows().GetComponentInChildren<ItemTooltip>();
+    ASSERT_NE(tooltip, nullptr);
+    RequireGlContext();
+    FrameRenderer renderer;
+    // What the middle of the tooltip shows with and without it.
+    const auto pixels = [&] {
+        const Vector2Int middle(RectTransform::Of(tooltip->Owner()).ScreenRect().Center());
+        const Color with = renderer.Capture().At(middle);
+        tooltip->Owner().SetActive(false);
+        const Color without = renderer.Capture().At(middle);
+        tooltip->Owner().SetActive(true);
+        return std::pair(with, without);
+    };
+    const auto [overItsWindow, itsWindow] = pixels();
+    EXPECT_NE(overItsWindow, itsWindow);
+
+    Drive("tap \"Yields\"\nwait until window CompendiumWindow\nwait 1");
+    const auto [underTheCompendium, theCompendium] = pixels();
+    EXPECT_EQ(underTheCompendium, theCompendium) << "the tooltip shows through the compendium";
 }
 
 } // namespace

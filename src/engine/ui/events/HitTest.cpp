@@ -10,15 +10,12 @@ namespace {
 
 GameStatic<std::unordered_set<Ref<Widget>>> enabledWidgets;
 
-/// Sorts as objects are drawn: by canvas, then by the sibling indices from the root down.
-std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas) {
-    std::vector<int> order;
-    for (const SceneObject* step = &object; step != &canvas.Owner(); step = step->Parent())
+/// The sibling indices from below `top` down to the object.
+void AppendPath(std::vector<int>& order, const SceneObject& top, const SceneObject& object) {
+    const std::size_t first = order.size();
+    for (const SceneObject* step = &object; step != &top; step = step->Parent())
         order.push_back(step->SiblingIndex());
-    const std::vector<Canvas*> canvases = Canvas::All();
-    order.push_back(static_cast<int>(std::ranges::find(canvases, &canvas) - canvases.begin()));
-    std::ranges::reverse(order);
-    return order;
+    std::reverse(order.begin() + static_cast<std::ptrdiff_t>(first), order.end());
 }
 
 /// Says whether the groups further up still have a say.
@@ -59,6 +56,30 @@ Exposure Exposure::Of(const SceneObject& object) {
     return exposure;
 }
 
+std::vector<int> HitTest::DrawOrder(const SceneObject& object, const Canvas& canvas) {
+    // Within each canvas its content stands at order 0 and each canvas that sorts within it at its own order.
+    std::vector<const Canvas*> scopes{&canvas};
+    while (const Canvas* outer = scopes.back()->SortingParent()) {
+        if (!outer->IsEnabled())
+            return {};
+        scopes.push_back(outer);
+    }
+    const std::vector<Canvas*> outermost = Canvas::Outermost();
+    const auto top = std::ranges::find(outermost, scopes.back());
+    if (top == outermost.end())
+        return {};
+
+    std::vector<int> order{static_cast<int>(top - outermost.begin())};
+    for (auto scope = scopes.rbegin(); scope + 1 != scopes.rend(); ++scope) {
+        const Canvas& inner = **(scope + 1);
+        order.push_back(inner.sortingOrder);
+        AppendPath(order, (*scope)->Owner(), inner.Owner());
+    }
+    order.push_back(0);
+    AppendPath(order, canvas.Owner(), object);
+    return order;
+}
+
 void HitTest::Register(Widget& widget) {
     enabledWidgets.insert(&widget);
 }
@@ -77,7 +98,7 @@ SceneObject* HitTest::TopmostAt(Vector2 screenPoint) {
         const Exposure exposure = Exposure::Of(object);
         if (!exposure.canvas || !exposure.blocksTaps || !exposure.window.Contains(screenPoint) || object.IsDoomed())
             continue;
-        if (std::vector<int> order = DrawOrder(object, *exposure.canvas); order > topmostOrder) {
+        if (std::vector<int> order = DrawOrder(object, *exposure.canvas); !order.empty() && order > topmostOrder) {
             topmost = &object;
             topmostOrder = std::move(order);
         }

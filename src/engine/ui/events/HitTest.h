@@ -23,6 +23,9 @@ namespace HitTest {
 void Register(Widget& widget);
 void Unregister(Widget& widget);
 
+/// Sorts objects as they are drawn, back to front, given the canvas that they belong to; empty if it is not drawn.
+std::vector<int> DrawOrder(const SceneObject& object, const Canvas& canvas);
+
 /// The frontmost object with a widget that takes taps there, or null.
 SceneObject* TopmostAt(Vector2 screenPoint);
 

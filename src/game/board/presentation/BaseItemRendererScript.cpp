@@ -135,9 +135,10 @@ void BaseItemRendererScript::Present(bool shown, bool usable) {
 }
 
 void BaseItemRendererScript::SetVisible(bool visible) {
-    // Showing is left to the next update, which knows whether the cell allows it.
+    // Showing is left to the next update, which knows whether the cell allows it. A hidden item takes no taps
+    // from the start.
     if (std::exchange(_visible, visible) && !visible)
-        RenderQuadsContainer->SetActive(false);
+        Present(false, false);
 }
 
 void BaseItemRendererScript::SetGreyedOut(bool greyedOut) {

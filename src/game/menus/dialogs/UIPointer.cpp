@@ -16,7 +16,9 @@ void UIPointer::OnStart() {
     const SceneObject* parent = Owner().Parent();
     if (!parent)
         return Log::Error("UIPointer instantiated without parent.");
-    const auto* canvas = parent->GetComponentInParent<Canvas>();
+    // The screen's canvas, not that of the window it stands in.
+    const std::vector<Canvas*> canvases = parent->GetComponentsInParent<Canvas>();
+    const Canvas* canvas = canvases.empty() ? nullptr : canvases.back();
     if (!canvas)
         return Log::Error("UIPointer instantiated without canvas in parent object {0}.", *parent);
 

@@ -5,6 +5,7 @@
 #include "core/reflection/Describe.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
 #include "game/menus/stack/ResourceCache.h"
 
 #include <algorithm>
@@ -176,6 +177,9 @@ void MenuManager::Change(FunctionRef<void()> change) {
 }
 
 void MenuManager::Push(IMenu& menu) {
+    // A window draws as one, so that what it lifts over its own content (a tooltip) stays below the windows above it.
+    if (SceneObject& object = menu.MenuObject(); !object.GetComponent<Canvas>())
+        object.AddComponent<Canvas>();
     _menuStateStack.push_back({menu});
     menu.SetMenuManager(this);
     UpdateMenuStates();
