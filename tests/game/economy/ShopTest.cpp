@@ -8,6 +8,8 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
+#include "game/economy/ads/TarniaRewardedAds.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/economy/market/MarketCategory.h"
 #include "game/economy/market/MarketItemView.h"
 #include "game/economy/market/MarketManager.h"
@@ -248,6 +250,20 @@ TEST_F(ShopTest, ABalloonGivesOneOfItsCheapOffersForOneVideo) {
     EXPECT_TRUE(UiProbe::ShowsText("50 Coins RECEIVED!"));
     EXPECT_EQ(Wallet().GoldAmount(), 50);
     EXPECT_EQ(Menus().GetMenuOfType<AdRewardSelectionPopup>(), nullptr);
+}
+
+TEST_F(ShopTest, AVideoAbandonedInTheShopGrantsNothingOnceTheShopHasClosed) {
+    const int energy = AppInterface::EnergyManager->CurrentEnergy();
+    const Ref<MarketWindow> shop = Menus().ShowShopWindow();
+    Drive("tap \"EnergyTab\"\ntap \"VideoEnergy/Buy\"\nwait 0.5\ntap \"Cancel\"");
+    shop->CloseMenu();
+    player.RunSeconds(1);
+    ASSERT_FALSE(shop);
+
+    // Another video, watched elsewhere.
+    TarniaRewardedAds::RewardedVideoAdRewarded.Raise("Store_Energy");
+    player.RunSeconds(3);
+    EXPECT_EQ(AppInterface::EnergyManager->CurrentEnergy(), energy);
 }
 
 TEST_F(ShopTest, WithoutAStoreOnlyItsPricesWait) {
