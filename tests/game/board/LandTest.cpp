@@ -90,6 +90,15 @@ TEST_F(LandTest, TwoFreePiecesClearTogetherAndAgainAfterAReset) {
     EXPECT_FALSE(Ground().IsAreaShaded(Clouded));
 }
 
+TEST_F(LandTest, AResetLandKeepsOneNoticeThatItIsReady) {
+    Start(Cloud("Glade", R"("costToClear": ["Energy", 5], "notification": true)"));
+    player.RunFrames(2);
+    EXPECT_EQ(Notifications("Glade is ready to clear!"), 1);
+    Land("Glade").ResetSelf();
+    player.RunFrames(2);
+    EXPECT_EQ(Notifications("Glade is ready to clear!"), 1);
+}
+
 TEST_F(LandTest, ASwitchNeverOpensTheLandNorBringsBackWhatWasPaidFor) {
     Start(Cloud("Fog", R"("requiredLevel": 2, "notification": true)") + "," +
           Cloud("Glade", R"("costToClear": ["Energy", 5])") + R"(,
