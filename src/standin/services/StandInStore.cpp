@@ -13,7 +13,14 @@ void StandInStore::Start(const std::vector<ProductDefinition>& products, IStoreL
     _products.clear();
     for (const ProductDefinition& product : products)
         _products.push_back({product.id, product.price, Format("${0:F2}", product.price)});
-    MainThread::Post([this] { Announce(); });
+    if (!holdStart)
+        MainThread::Post([this] { Announce(); });
+}
+
+void StandInStore::FinishStart() {
+    holdStart = false;
+    if (_listener)
+        MainThread::Post([this] { Announce(); });
 }
 
 void StandInStore::Announce() {

@@ -17,6 +17,9 @@ public:
 
     /// Set, it fails to start for that reason.
     std::optional<InitializationFailureReason> startFailure;
+    /// Set, it starts only when `FinishStart` is called, as a slow store would.
+    bool holdStart = false;
+    void FinishStart();
 
 private:
     void Announce();

@@ -2,6 +2,7 @@
 #include "game/economy/analytics/AnalyticsEventService.h"
 #include "game/economy/analytics/AnalyticsEventServiceNew.h"
 #include "game/economy/analytics/AnalyticsManager.h"
+#include "game/economy/analytics/CollectorProtocol.h"
 #include "game/economy/analytics/CustomEvents.h"
 #include "game/foundation/startup/SessionManager.h"
 #include "game/online/identity/UserIDService.h"
@@ -124,11 +125,30 @@ TEST_F(AnalyticsTest, TheSecondClientPostsEachRecordOnce) {
     ASSERT_THAT(Events("simple"), SizeIs(1));
     EXPECT_EQ(WriteJson(Events("simple")[0]), R"({"type":"simple","level":3})");
 
+    // Nothing in the game sends its session record; a test has to.
+    player.platform.device.facts.appVersion = "1.2.3";
+    const Task<> session = client.LogSessionAsync();
+    player.RunSeconds(0.2f);
+    const SessionManager& sessions = *AppInterface::SessionManager;
+    EXPECT_EQ(WriteJson(Collected("session_data").back()),
+              R"({"session_id":)" + std::to_string(sessions.SessionNumber()) + R"(,"start":)" +
+                  std::to_string(CollectorProtocol::Timestamp(sessions.SessionStartTime())) +
+                  R"(,"dc_version":"1.2.3"})");
+
     ExpectError("Error while sending custom event of type 'lost'.");
+    ExpectError("Error while logging end of session.");
     Outside().server.Script("/events", Faults::Status(500));
     client.LogCustomEvent("lost");
     player.RunSeconds(0.2f);
+    Outside().server.Script("/events", Faults::Status(500));
+    const Task<> refused = client.LogSessionAsync();
+    player.RunSeconds(0.2f);
     EXPECT_THAT(Events("lost"), SizeIs(0));
+
+    ExpectError("Failed to send custom event of type 'moved'. Response code: 302 (Found)");
+    Outside().server.Script("/events", Faults::Status(302));
+    client.LogCustomEvent("moved");
+    player.RunSeconds(0.2f);
 }
 
 TEST_F(AnalyticsTest, TheSecondClientLogsAFailedCountryLookupAndAnnouncesNoMore) {

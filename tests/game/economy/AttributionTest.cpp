@@ -62,6 +62,78 @@ TEST(ConversionValues, TheBasicProviderPacksRetentionAboveRevenue) {
     EXPECT_EQ(BasicConversionValueProvider(memory).CurrentConversionValue(), 8);
 }
 
+TEST(ConversionValues, BitRangesOutsideSixBitsOrTooSmallForTheValueGiveZero) {
+    using Basic = BasicConversionValueProvider;
+    EXPECT_EQ(Basic::SetBits(0b000111, 5, 0, 3), 0b101111);
+    EXPECT_EQ(Basic::GetBits(0b101111, 0, 3), 5);
+    EXPECT_EQ(Basic::GetBits(0b101111, 3, 6), 7);
+    EXPECT_EQ(Basic::CreateOffMask(0), 0);
+
+    const struct {
+        int start, exclusiveEnd, value;
+        const char* error;
+    } faulty[] = {
+        {3, 3, 1, "Requested bits range is invalid: [3-3]"},
+        {-1, 2, 1, "Requested bits range is invalid: [-1-2]"},
+        {4, 7, 1, "Requested bits range is invalid: [4-7]"},
+        {3, 6, 8, "Cannot set 3 bits to value greater than 7"},
+    };
+    for (const auto& [start, exclusiveEnd, value, error] : faulty) {
+        ExpectError(error);
+        EXPECT_EQ(Basic::SetBits(0b111000, value, start, exclusiveEnd), 0) << error;
+    }
+    ExpectError("Requested bits range is invalid: [6-5]");
+    EXPECT_EQ(Basic::GetBits(0b111111, 6, 5), 0);
+}
+
+TEST(ConversionValues, EachProviderAnnouncesTheValueItSent) {
+    TestPlatform platform;
+    Memory<IBasicConversionValueProviderPersistence, DateTimeOffset> memory;
+    BasicConversionValueConfig tracking;
+    tracking.IsTrackingRevenue = true;
+    BasicConversionValueProvider withRevenue(tracking, memory);
+    BasicConversionValueProvider withoutRevenue(memory);
+    std::vector<std::tuple<int, int, int>> told;
+    for (BasicConversionValueProvider* provider : {&withRevenue, &withoutRevenue}) {
+        provider->SentConversionEvent.SubscribeUnowned(
+            [&](int value, int retention, int revenue) { told.emplace_back(value, retention, revenue); });
+        provider->DidSendConversionEvent({}, 42);
+    }
+    EXPECT_THAT(told, testing::ElementsAre(std::tuple(42, 5, 2), std::tuple(42, 42, -1)));
+    EXPECT_EQ(memory.lastSent, 42);
+
+    struct : IRevenueConversionValueProviderPersistence {
+        int TotalRevenueInCents() const override { return cents; }
+        int LastConversionValueSent() const override { return lastSent; }
+        void SetLastConversionValueSent(int value) override { lastSent = value; }
+        int cents = 0;
+        int lastSent = -1;
+    } spending;
+    RevenueConversionValueConfig config;
+    config.RevenueBuckets = {Between(0, 100), From(100)};
+    RevenueConversionValueProvider provider(config, spending);
+    std::vector<int> sent;
+    provider.SentConversionEvent.SubscribeUnowned([&](int value) { sent.push_back(value); });
+    spending.cents = 99;
+    EXPECT_EQ(provider.CurrentConversionValue(), 0);
+    spending.cents = 100;
+    EXPECT_EQ(provider.CurrentConversionValue(), 1);
+    EXPECT_TRUE(provider.ShouldSendConversionEvent());
+    provider.DidSendConversionEvent({}, 1);
+    EXPECT_FALSE(provider.ShouldSendConversionEvent());
+    EXPECT_EQ(spending.lastSent, 1);
+    EXPECT_EQ(RevenueConversionValueProvider(spending).CurrentConversionValue(), 0);
+
+    Memory<IPrototypeConversionValueProviderPersistence, DateTime> early;
+    PrototypeConversionValueProvider prototype(early);
+    prototype.SentConversionEvent.SubscribeUnowned([&](int value) { sent.push_back(value); });
+    EXPECT_TRUE(prototype.ShouldSendConversionEvent());
+    prototype.DidSendConversionEvent({}, 5);
+    EXPECT_FALSE(prototype.ShouldSendConversionEvent());
+    EXPECT_EQ(early.lastSent, 5);
+    EXPECT_THAT(sent, testing::ElementsAre(1, 5));
+}
+
 TEST(ConversionValues, ThePrototypeProviderStopsAtTheEndOfItsWindows) {
     TestPlatform platform;
     Memory<IPrototypeConversionValueProviderPersistence, DateTime> memory;
@@ -102,6 +174,7 @@ protected:
 TEST_F(AttributionTest, AndroidAsksNothingAndSendsNoValues) {
     Play();
     EXPECT_TRUE(AppInterface::ATTManager->CanTrack());
+    EXPECT_EQ(AppInterface::ATTManager->GetAuthorizationStatus(), ATTStatus::Authorized);
     EXPECT_EQ(LastEvent("att_authorization_status"), "none");
     EXPECT_THAT(Told("conversionValue"), testing::IsEmpty());
     EXPECT_THAT(Told("attribution"), testing::ElementsAre("production", "production"));

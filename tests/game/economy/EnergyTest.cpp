@@ -53,4 +53,20 @@ TEST_F(EnergyTest, TheCountdownFollowsTheSpeed) {
     EXPECT_EQ(Energy().CurrentEnergy(), -20);
 }
 
+TEST_F(EnergyTest, TheTestersShortcutBringsTheNextGainForward) {
+    player.Start();
+    Energy().ConsumeEnergy(2);
+    player.RunFrames();
+    EXPECT_EQ(Energy().SecondsPerEnergyGain(), 300);
+    EXPECT_EQ(Energy().ActualMaxEnergy(), 80);
+
+    Energy().DEBUG_AddTimeToEnergyGain(300);
+    player.RunFrames();
+    EXPECT_EQ(Energy().CurrentEnergy(), 79);
+    EXPECT_EQ(Energy().GetFormattedTimeRemaining(), "0:04:59");
+
+    Energy().energyGainSpeed = StatRef::WithConst(0.7f);
+    EXPECT_EQ(Energy().SecondsPerEnergyGain(), 428);
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/economy/ads/TarniaRewardedAds.h"
+#include "game/economy/market/MarketManager.h"
 #include "game/economy/market/MarketWindow.h"
 #include "game/economy/payment/PurchaseVIPAction.h"
 #include "game/foundation/GameTime.h"
@@ -118,6 +119,20 @@ TEST_F(PaymentWindowTest, AVideoFinishesAShortTimerOnce) {
     EXPECT_EQ(timer->completions, 1);
     EXPECT_EQ(Wallet().GemsAmount(), Wallet().startingGems);
     EXPECT_EQ(LastEvent("Timer_Expedite"), R"({"item_expedited":"Oven","reward_received":null})");
+}
+
+TEST_F(PaymentWindowTest, AStorePriceStartsAPurchaseAndLeavesTheGrantToTheStore) {
+    // Gems are sold in the market, which has to have drawn its offers to grant them.
+    AppInterface::MarketManager->SetUnlocked(true);
+    AppInterface::MarketManager->RefreshAvailableItems();
+    int bought = 0;
+    const Ref<PaymentWindow> payment =
+        AppInterface::UIManager->CreateAndAddMenuFromResource<PaymentWindow>("PaymentWindow");
+    payment->PopulateFixedCost({}, {}, "Test", "Field", {CostType::IAP, 0, "com.halvane.larkspurvoyage.gems1"}, nullptr,
+                               [&] { ++bought; });
+    Drive("tap Pay\ntap Confirm\nwait until no window PaymentWindow\nwait until CurrencyManager.gemsAmount > 100");
+    EXPECT_EQ(bought, 0);
+    EXPECT_FALSE(payment);
 }
 
 TEST_F(PaymentWindowTest, ThePopupLeadsToTheGemTab) {

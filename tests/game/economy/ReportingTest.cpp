@@ -69,6 +69,15 @@ TEST_F(CrashReportingTest, AnErrorLogIsReportedWithItsCircumstances) {
     EXPECT_EQ(report["breadcrumbs"].back()["name"], "Test Breadcrumb C");
     EXPECT_THAT(WriteJson(report["breadcrumbs"]), testing::HasSubstr(R"("state":"Finished","step_name":"Interface")"));
     EXPECT_FALSE(UiProbe::ShowsText("Error <"));
+
+    // The test menu's other triggers.
+    CrashUtil::InvokeCrashReportBreadcrumbCrumbA();
+    CrashUtil::InvokeCrashReportBreadcrumbB();
+    CrashUtil::InvokeCrashReportNotify();
+    ASSERT_THAT(Reports("Test error"), SizeIs(1));
+    const Json trail = Reports("Test error")[0]["breadcrumbs"];
+    EXPECT_EQ(trail[trail.size() - 2]["name"], "Test Breadcrumb A");
+    EXPECT_EQ(trail.back()["name"], "Test Breadcrumb B");
 }
 
 using RuntimeErrorPromptTest = EngineTest;

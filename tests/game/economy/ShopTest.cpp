@@ -20,6 +20,7 @@
 #include "game/economy/packs/ValuePackWindow.h"
 #include "game/economy/purchases/IAPManager.h"
 #include "game/economy/purchases/PriceTag.h"
+#include "game/economy/purchases/TarniaIAPTransactionHandler.h"
 #include "game/economy/wallet/PurchasablePack.h"
 #include "game/foundation/GameTime.h"
 #include "game/foundation/startup/SessionManager.h"
@@ -83,6 +84,23 @@ TEST_F(ShopTest, OffersKeepTheirPricesAndStockOverARestart) {
     EXPECT_EQ(describe(), before);
 }
 
+TEST_F(ShopTest, OffersAreRedrawnOnceADayWhileTheMarketIsOpen) {
+    int refreshes = 0;
+    const SubscriptionId counting = Market().Refreshed.SubscribeUnowned([&] { ++refreshes; });
+    Offers("Farm");
+    EXPECT_EQ(refreshes, 1);
+
+    player.SkipSeconds(Market().RefreshTime().TotalSeconds() + 1);
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_TRUE(Market().NewItemsAvailable());
+
+    Market().SetUnlocked(false);
+    player.SkipSeconds(Market().RefreshTime().TotalSeconds() + 1);
+    Market().RefreshAvailableItems();
+    EXPECT_EQ(refreshes, 2);
+    Market().Refreshed.Unsubscribe(counting);
+}
+
 TEST_F(ShopTest, AnOfferRepricedInGemsLeadsToTheGemTab) {
     Offers("Farm").front()->costsGems = true;
     Wallet().SetGoldAmount(1000);
@@ -108,6 +126,21 @@ TEST_F(ShopTest, AnEntryHasOneArrowAtATime) {
     player.Tap("Wheat/Buy");
     player.RunFrames();
     EXPECT_FALSE(arrow);
+}
+
+TEST_F(ShopTest, AHighlightPointsAtAPackUntilItIsTakenDown) {
+    PurchasablePack& pack = *Offers("Farm").front()->Item->pack;
+    auto& highlight = Spawn<HighlightShopItem>(R"({"HighlightShopItem": {}})");
+    highlight.packToHighlight = &pack;
+    highlight.Activate();
+    const Ref<MarketWindow> shop = Menus().GetMenuOfType<MarketWindow>();
+    ASSERT_TRUE(shop);
+    EXPECT_FALSE(shop->ShowPointerToItem(pack));
+
+    highlight.Deactivate();
+    player.RunFrames();
+    highlight.Activate();
+    EXPECT_FALSE(shop->ShowPointerToItem(pack));
 }
 
 TEST_F(ShopTest, AStorePurchaseIsGrantedEvenWhenSoldOut) {
@@ -171,6 +204,29 @@ TEST_F(ShopTest, ADayPackComesOnceEvenIfADayCheckFallsOnItsThreshold) {
         EXPECT_EQ(RunningPacks(), second == 0 ? std::vector<std::string>() : std::vector<std::string>{"Farmer"})
             << second;
     }
+}
+
+TEST_F(ShopTest, TheDispatcherCountsWhatItGrantsAndLeavesTheRestUnfinished) {
+    TarniaIAPTransactionHandler& handler = *AppInterface::IAPManager->transactionHandler;
+    Offers("Gems");
+    const std::string gems = "com.copperwillow.tarnia.gems1";
+    for (int purchase = 1; purchase <= 2; ++purchase) {
+        Pay("gems1");
+        player.RunSeconds(5);
+        EXPECT_EQ(handler.GetTimesPurchasedSKU(gems), purchase);
+    }
+    EXPECT_EQ(Wallet().TotalCentsSpent(), 198);
+
+    // A product that is granted elsewhere is only counted; the catalogue gives it no price.
+    ExpectError("Could not find product ID com.copperwillow.tarnia.elsewhere.");
+    handler.nonImmediateSKUs = {"com.halvane.larkspurvoyage.elsewhere"};
+    EXPECT_EQ(handler.ProcessPurchase({"com.copperwillow.tarnia.elsewhere"}), PurchaseProcessingResult::Complete);
+    EXPECT_EQ(handler.GetTimesPurchasedSKU("com.copperwillow.tarnia.elsewhere"), 1);
+
+    ExpectError("Could not find handler for SKU com.copperwillow.tarnia.unknown.");
+    EXPECT_EQ(handler.ProcessPurchase({"com.copperwillow.tarnia.unknown"}), PurchaseProcessingResult::Pending);
+    EXPECT_EQ(handler.GetTimesPurchasedSKU("com.copperwillow.tarnia.unknown"), 0);
+    EXPECT_EQ(Wallet().TotalCentsSpent(), 198);
 }
 
 TEST_F(ShopTest, AnUnconfirmedPurchaseIsGrantedOnceAfterARestart) {
@@ -284,6 +340,28 @@ TEST_F(ShopTest, WithoutAStoreOnlyItsPricesWait) {
              wait until CurrencyManager.goldAmount 100)");
 }
 
+TEST_F(ShopTest, WindowsOpenedBeforeTheStoreFillInTheirPricesOnceItStarts) {
+    const std::pair<std::function<void()>, const char*> windows[] = {
+        {[] {
+             Market().SetUnlocked(true);
+             Menus().ShowShopWindow()->tabbedView->SetCurrentTab(MarketWindow::GemsTab);
+         },
+         "$0.99"},
+        {[] { Menus().ShowSpeedBoostWindow(); }, "$4.99"},
+        {[] { Menus().ShowValuePackWindow(&Pack("Starter"), GameTime::Now()); }, "$1.99"},
+    };
+    for (const auto& [open, price] : windows) {
+        Outside().store.holdStart = true;
+        player.Restart();
+        open();
+        player.RunSeconds(0.5f);
+        EXPECT_FALSE(UiProbe::ShowsText(price)) << price;
+        Outside().store.FinishStart();
+        player.RunSeconds(0.5f);
+        EXPECT_TRUE(UiProbe::ShowsText(price)) << price;
+    }
+}
+
 TEST_F(ShopTest, ThePriceBeforeADiscountIsCutToWholeCents) {
     EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(499, 2), 33), "7.44");
     EXPECT_EQ(PriceTag::PriceBeforeDiscount(Decimal(999, 2), 50), "19.98");
@@ -313,6 +391,15 @@ TEST_F(ShopTest, ASpecialOfferClosesItselfWhenItExpires) {
 
     Drive("skip 60\nwait 0.5");
     EXPECT_FALSE(window);
+    EXPECT_THAT(actions, ElementsAre("close"));
+
+    // Closed by its own method, it leaves the opener's actions alone.
+    const Ref<SpecialOfferWindow> again = Menus().ShowSpecialOfferMenu();
+    again->Setup({.OnCloseAction = [&] { actions.push_back("close"); },
+                  .expirationTime = GameTime::Now() + TimeSpan::FromMinutes(1)});
+    again->OnClickCloseButton();
+    player.RunFrames();
+    EXPECT_FALSE(again);
     EXPECT_THAT(actions, ElementsAre("close"));
 }
 

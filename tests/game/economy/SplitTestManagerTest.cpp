@@ -34,6 +34,13 @@ TEST_F(SplitTestManagerTest, SavedGroupsAreKeptAndTheRestAreDrawn) {
                   R"({"splitTestIdentifiers":["a","b"],"splitTestToggles":[true,false]})");
     }
     EXPECT_THROW(manager.SplitTestValue("gone"), KeyNotFoundException);
+
+    manager.ClearSplitTestData();
+    EXPECT_FALSE(platform.files.FileExists(manager.SplitTestFilePath()));
+    platform.random.QueueInts({99, 0});
+    manager.Initialize();
+    EXPECT_EQ(manager.SplitTestValue("a"), 1);
+    EXPECT_EQ(manager.SplitTestValue("b"), 4);
 }
 
 } // namespace

@@ -39,6 +39,8 @@ TEST_F(WalletTest, BalancesStayInRangeAndSurviveARestart) {
     EXPECT_EQ(Wallet().GoldAmount(), 0);
     EXPECT_EQ(Wallet().GemsAmount(), INT_MAX);
     EXPECT_EQ(Wallet().DustAmount(), 7);
+    Wallet().SetDustAmount(-3);
+    EXPECT_EQ(Wallet().DustAmount(), 0);
 }
 
 TEST_F(WalletTest, ExpeditingChargesEachBucketAtItsOwnRate) {

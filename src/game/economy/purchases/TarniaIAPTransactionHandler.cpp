@@ -50,7 +50,7 @@ PurchaseProcessingResult TarniaIAPTransactionHandler::ProcessPurchase(const Stor
     AppInterface::AnalyticsEventService->LogCustomEvent("iap", {{"sku_id", product.id}, {"rev_cents", cents}});
     TellListeners([&](TarniaIAPListener& listener) { listener.DidCompleteIAP(product); });
 
-    ++InternalState().timesPurchasedEachSKU[product.id];
+    InternalState().timesPurchasedEachSKU[product.id] = GetTimesPurchasedSKU(product.id) + 1;
     NotifyStateChanged();
     return PurchaseProcessingResult::Complete;
 }

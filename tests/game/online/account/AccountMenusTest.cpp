@@ -143,4 +143,41 @@ TEST_F(AccountMenusTest, CancellingTheEmailLoginBringsTheQuestionBack) {
     EXPECT_TRUE(player.RunUntil([&] { return service->IsValidSession(); }, 1));
 }
 
+TEST_F(AccountMenusTest, AnAddressWithoutASessionIsAskedToLogInAgain) {
+    UserIDData::WriteToLocalStorage({"cook@example.com", LoginType::Email, "uid", ""});
+    RestartService();
+    EXPECT_TRUE(Shows("Please check your connection and login to your account."));
+    const auto forms = [] {
+        std::vector<Ref<UserLoginMenu>> found;
+        for (const Ref<IMenu>& menu : Menus().Stack(true).MenuStack()) {
+            if (auto* form = dynamic_cast<UserLoginMenu*>(menu.Get()))
+                found.emplace_back(form);
+        }
+        return found;
+    };
+    ASSERT_EQ(forms().size(), 1u);
+    EXPECT_FALSE(forms()[0]->closeButton->Owner().IsActiveSelf());
+
+    // The reset form opens over the log-in form, on the same stack, and announces its success.
+    player.Tap("Forgot Password");
+    ASSERT_EQ(forms().size(), 2u);
+    const Ref<UserLoginMenu> reset = forms()[1];
+    int succeeded = 0;
+    reset->OnSuccess.SubscribeUnowned([&] { ++succeeded; });
+    reset->emailInputField->SetText("cook@example.com");
+    reset->submitButton->Click();
+    EXPECT_TRUE(Shows("Please check your email for password resetting instructions."));
+    EXPECT_EQ(succeeded, 1);
+    EXPECT_FALSE(reset);
+    EXPECT_EQ(forms().size(), 1u);
+}
+
+TEST_F(AccountMenusTest, TheAccountScreenOffersAPasswordReset) {
+    Menus().ShowUserAccountMenu();
+    player.Tap("ForgotPassword");
+    ASSERT_TRUE(Form());
+    Submit("cook@example.com", "");
+    EXPECT_TRUE(Shows("Please check your email for password resetting instructions."));
+}
+
 } // namespace

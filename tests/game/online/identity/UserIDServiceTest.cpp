@@ -238,6 +238,16 @@ TEST_F(UserIDServiceTest, OperationsThatFailTheirChecksSendNothing) {
     refused(service->CheckLoginTypeAsync(), "Cannot check login type for an invalid session.");
     refused(service->LogoutAsync(), "Cannot log out of an invalid session.");
 
+    // Without an identity the getters answer nothing, and say that they were asked too early.
+    for (const char* getter : {"UserID", "LoginType", "IsNewUser"})
+        ExpectError(std::string("Calling ") + getter + " before we have a IsValidSession().");
+    EXPECT_EQ(service->UserID(true), std::nullopt);
+    EXPECT_EQ(service->LoginType(), LoginType::None);
+    EXPECT_FALSE(service->IsNewUser());
+    const size_t errors = log.Errors().size();
+    EXPECT_EQ(service->UserID(false), std::nullopt);
+    EXPECT_EQ(log.Errors().size(), errors);
+
     service.emplace(handler, handler);
     refused(service->ResetPasswordAsync(" nobody"), "Invalid email  nobody.");
     refused(service->EmailLoginAsync("a@b.c", ""), "No password provided.");

@@ -1,6 +1,7 @@
 #include "game/online/runtime/BackendTest.h"
 
 #include "game/online/runtime/auth/VarkaCredentials.h"
+#include "game/online/runtime/diagnostics/Logger.h"
 #include "game/online/runtime/util/AsyncHelpers.h"
 #include "game/online/runtime/util/BackgroundDispatcher.h"
 #include "game/online/runtime/util/Hashing.h"
@@ -100,6 +101,23 @@ TEST(CachingWrapperStreamTest, KeepsWhatWasReadUpToItsLimit) {
     EXPECT_FALSE(stream->CanSeek());
     EXPECT_EQ(MessageOf([&] { stream->Seek(0); }), "CachingWrapperStream does not support seeking");
     EXPECT_EQ(MessageOf([&] { (void)stream->Position(); }), "CachingWrapperStream does not support seeking");
+}
+
+TEST(WrapperStreamTest, TheSearchStartsOutsideAndFollowsTheChain) {
+    struct OnlyReads : Stream {
+        size_t Read(std::span<char>) override { return 0; }
+    };
+    const auto innermost = std::make_shared<OnlyReads>();
+    const auto middle = std::make_shared<CachingWrapperStream>(innermost, std::nullopt);
+    WrapperStream outer(middle);
+    const auto is = [](const Stream& wanted) { return [&wanted](Stream& stream) { return &stream == &wanted; }; };
+
+    EXPECT_EQ(outer.SearchWrappedStream(is(outer)), &outer);
+    EXPECT_EQ(outer.SearchWrappedStream(is(*middle)), middle.get());
+    EXPECT_EQ(outer.SearchWrappedStream(is(*innermost)), innermost.get());
+    EXPECT_EQ(outer.SearchWrappedStream([](Stream&) { return false; }), nullptr);
+    EXPECT_EQ(MessageOf([&] { innermost->Seek(0); }), "The stream does not support seeking");
+    EXPECT_EQ(MessageOf([&] { (void)innermost->Position(); }), "The stream does not support seeking");
 }
 
 TEST(HashingTest, CombinesCodesInOrder) {
@@ -297,6 +315,39 @@ TEST_F(HelpersTest, TheHttpClientPutsAStreamAndReadsHeadersOfAnyStatus) {
     client.SetMaxResponseContentBufferSize(4);
     VarkaStreamContent again(std::make_shared<MemoryStream>("body"));
     EXPECT_THROW(client.PutRequestUriAsync("/upload", again, {}).Result(), HttpRequestException);
+
+    // A client past any proxy, and one over a handler that it does not own, send the same.
+    std::vector<std::unique_ptr<VarkaHttpClient>> others;
+    others.push_back(std::make_unique<VarkaHttpClient>(HttpProxy{.url = "http://proxy:1"}, false));
+    others.push_back(
+        std::make_unique<VarkaHttpClient>(std::shared_ptr<IHttp>(std::shared_ptr<IHttp>(), &Platform::Http()), false));
+    for (const std::unique_ptr<VarkaHttpClient>& other : others) {
+        other->SetBaseAddress(server.Url());
+        other->SetTimeout(TimeSpan::FromSeconds(5));
+        VarkaStreamContent small(std::make_shared<MemoryStream>("hi"));
+        EXPECT_EQ(other->PutRequestUriAsync("/upload", small, {}).Result().body, "||hi");
+    }
+    EXPECT_THROW(VarkaHttpClient(std::shared_ptr<IHttp>()), ArgumentNullException);
+    for (const TimeSpan timeout : {TimeSpan::Zero, TimeSpan::FromDays(30)})
+        EXPECT_THROW(client.SetTimeout(timeout), ArgumentOutOfRangeException);
+
+    VarkaStreamContent disposed(std::make_shared<MemoryStream>("body"));
+    disposed.Dispose();
+    disposed.Dispose();
+    EXPECT_THROW(disposed.ReadBody(), ObjectDisposedException);
+}
+
+TEST_F(HelpersTest, TheConsoleGetsOneNumberedLinePerMessage) {
+    VarkaConfigs.loggingConfig.logTo = Console;
+    const Logger logger("Kitchen");
+    testing::internal::CaptureStdout();
+    logger.InfoFormat("{0} is ready", "Soup");
+    const IOException cause("The pot is gone.");
+    logger.Error(&cause, "Serving failed");
+    EXPECT_THAT(testing::internal::GetCapturedStdout(),
+                testing::MatchesRegex("([0-9]+)\\|2024-05-01T12:00:00\\.000Z\\|INFO\\|Kitchen Soup is ready\n"
+                                      "[0-9]+\\|2024-05-01T12:00:00\\.000Z\\|ERROR\\|Kitchen --> IOException: "
+                                      "The pot is gone\\. Serving failed\n"));
 }
 
 TEST_F(HelpersTest, TheHttpClientTellsTransportFailuresApart) {

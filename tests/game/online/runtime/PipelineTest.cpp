@@ -67,6 +67,11 @@ TEST_F(PipelineTest, AClientOfARegisteredLibraryTakesItsRegionFromAnExistingOne)
     const auto client = create();
     EXPECT_EQ(client->Config().RegionEndpoint(), &RegionEndpoint::GetBySystemName("EUR-WEST-1"));
     EXPECT_FALSE(client->Config().serviceURL);
+
+    const RegionEndpoint& named = RegionEndpoint::GetBySystemName("na-east-1");
+    const auto inRegion = ServiceClientHelpers::CreateServiceFromAssembly(
+        "Lib", "Lib.Client", std::make_shared<BasicVarkaCredentials>("a", "s"), named);
+    EXPECT_EQ(inRegion->Config().RegionEndpoint(), &named);
 }
 
 TEST_F(PipelineTest, EventsBracketTheWholeCallAndTheIdentityOutlastsRetries) {

@@ -90,6 +90,7 @@ TEST_F(RetryTest, AWrongClockIsCorrectedAndTheRetryIsFree) {
     EXPECT_EQ(Attempts(), 2u);
     EXPECT_EQ(Budget(), 500);
     EXPECT_EQ(Config().ClockOffset(), ahead);
+    EXPECT_EQ(CorrectClockSkew::ClockOffset(), ahead);
     EXPECT_EQ(Config().CorrectedUtcNow(), platform.clock.UtcNow() + ahead);
 
     CorrectClockSkew::SetGlobalClockCorrection(TimeSpan::FromMinutes(-1));

@@ -71,6 +71,18 @@ TEST_F(SigningTest, ARequestIsSignedOverItsCanonicalForm) {
                                                                     "20240501/eur-west-1/queue/varka4_request\n"));
 }
 
+TEST_F(SigningTest, CredentialsSignAsTheirKeysDoAndTheResultNamesItsDay) {
+    const DateTime at = DateTime::Utc(2024, 5, 1, 12, 30, 5);
+    const std::string canonical = "GET\n/\n\nhost:h\n\nhost\nUNSIGNED-PAYLOAD";
+    const Varka4SigningResult byKeys =
+        Varka4Signer::ComputeSignature("AKID", "SECRETKEY", "eur-west-1", at, "queue", "host", canonical);
+    const Varka4SigningResult byCredentials = Varka4Signer::ComputeSignature(
+        ImmutableCredentials("AKID", "SECRETKEY", "TOKEN"), "eur-west-1", at, "queue", "host", canonical);
+    EXPECT_EQ(byCredentials.Signature(), byKeys.Signature());
+    EXPECT_EQ(byCredentials.ISO8601Date(), "20240501");
+    EXPECT_EQ(byCredentials.ISO8601DateTime(), "20240501T123005Z");
+}
+
 TEST_F(SigningTest, SigningAgainStartsFromTheRequestAsItWas) {
     request.useChunkEncoding = true;
     request.headers["Content-Length"] = "100";

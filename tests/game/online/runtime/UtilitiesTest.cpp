@@ -44,6 +44,16 @@ TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
     EXPECT_EQ(BuildUserAgentString("2.0"), "varka-sdk-cpp/2.0 varka-sdk-core/1.0.0.0 C++/20 OS/Linux exec-env/ Tarnia");
     platform.environment.variables["Varka_EXECUTION_ENV"] = "lab";
     EXPECT_THAT(BuildUserAgentString("2.0"), testing::HasSubstr(" OS/Linux exec-env/lab Tarnia"));
+    SetCustomUserAgent("Kitchen/7");
+    EXPECT_EQ(BuildUserAgentString("2.0"), "Kitchen/7");
+
+    const std::pair<const char*, bool> windowsPaths[] = {
+        {"C", true},      {"C:", true},    {"C:x", true}, {"1:\\x", true},
+        {"C:\\x", false}, {"c:/x", false}, {"/x", true},  {"\\\\server\\share", false},
+        {"/?/x", false},
+    };
+    for (const auto& [path, partial] : windowsPaths)
+        EXPECT_EQ(IsPartiallyQualifiedForWindows(path), partial) << path;
 
     const std::map<std::string, std::optional<std::string>> query = {{"a", "1"}, {"b", std::nullopt}, {"c", "x=y"}};
     EXPECT_EQ(ParseQueryParameters("/p?a=0&a=1&b&&c=x=y"), query);
@@ -73,9 +83,16 @@ TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
     EXPECT_EQ(ConvertToUnixEpochMilliSeconds(DateTime::UnixEpoch.AddSeconds(1.5)), 1.5);
     EXPECT_THROW(ConvertToUnixEpochSeconds(DateTime::Utc(2040, 1, 1)), OverflowException);
 
+    EXPECT_EQ(ConvertToUnixEpochSecondsString(DateTime::UnixEpoch.AddSeconds(3.5)), "4");
+    EXPECT_EQ(ConvertToUnixEpochSecondsString(DateTime::Utc(2040, 1, 1)), "2208988800");
+    EXPECT_EQ(ConvertDateTimetoMilliseconds(DateTime::UnixEpoch.AddTicks(29999)), 2);
+
     platform.clock.SetUtcOffset(TimeSpan::FromHours(1));
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime(1970, 1, 1, 2)), 3600);
+    EXPECT_EQ(ConvertFromUnixEpochSeconds(3600), DateTime(1970, 1, 1, 2));
+    EXPECT_EQ(ConvertFromUnixEpochSeconds(3600).Kind(), DateTimeKind::Local);
     EXPECT_EQ(GetFormattedTimestampRFC822(5), "Wed, 01 May 2024 12:05:00 GMT");
+    EXPECT_EQ(GetFormattedTimestampISO8601(Config()), "2024-05-01T12:00:00.000Z");
 }
 
 TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
@@ -89,6 +106,11 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
               "B;chunk-signature=d206fc6552bc65b3afb58965307fd0ffc7300eebadbc4d443c2fdae160598c3d\r\nhello world\r\n"
               "0;chunk-signature=f8365034a8a5b070b1e593012953502a81a383adf70f9c4cee87be2f6e37c1b2\r\n\r\n");
     EXPECT_EQ(chunked("", std::nullopt).ReadToEnd(), "0\r\n\r\n");
+    // It cannot seek, though the stream it wraps can.
+    ChunkedUploadWrapperStream unseekable = chunked("abc", headers);
+    EXPECT_FALSE(unseekable.CanSeek());
+    EXPECT_THROW(unseekable.Seek(0), NotSupportedException);
+    EXPECT_THROW((void)unseekable.Position(), NotSupportedException);
 
     for (const auto& [size, framed] :
          {std::pair(0, 86), {100, 273}, {81'920, 82'096}, {81'921, 82'183}, {200'000, 200'355}}) {
@@ -133,6 +155,32 @@ TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
     EXPECT_THROW(Unmarshall(context, dates[0]), VarkaDateTimeUnmarshallingException);
 }
 
+TEST_F(UtilitiesTest, NumbersAndMetadataAreReadWithTheirOwnRanges) {
+    const HttpResponse answer{
+        200, {}, R"([255, -9007199254740993, 1.25, 4.99, {"requestid": "r-1", "Extra": "x"}, 256, 1.5])"};
+    JsonUnmarshallerContext context(answer, false);
+    context.Read();
+
+    uint8_t byte = 0;
+    int64_t wide = 0;
+    float real = 0;
+    Decimal price;
+    ResponseMetadata metadata;
+    Unmarshall(context, byte);
+    Unmarshall(context, wide);
+    Unmarshall(context, real);
+    Unmarshall(context, price);
+    Unmarshall(context, metadata);
+    EXPECT_EQ(byte, 255);
+    EXPECT_EQ(wide, -9007199254740993);
+    EXPECT_EQ(real, 1.25f);
+    EXPECT_EQ(price, Decimal(499, 2));
+    EXPECT_EQ(metadata.requestId, "r-1");
+    EXPECT_EQ(metadata.metadata, (std::map<std::string, std::string>{{"Extra", "x"}}));
+    EXPECT_THROW(Unmarshall(context, byte), OverflowException);
+    EXPECT_THROW(Unmarshall(context, wide), FormatError);
+}
+
 TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
     size_t calls = 0;
     {
@@ -158,6 +206,8 @@ TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
         return HttpResponse{200, {}, request.Header("X-Ttl") + request.body};
     });
     EXPECT_EQ(ExecuteHttpRequest(Uri(server.Url() + "/echo"), "PUT", "!", {.headers = {{"X-Ttl", "60"}}}), "60!");
+    server.Mount("GET", "/page", [](const ServedRequest&) { return HttpResponse{200, {}, "a page"}; });
+    EXPECT_EQ(OpenStream(Uri(server.Url() + "/page"))->ReadToEnd(), "a page");
     EXPECT_EQ(Failure<HttpErrorResponseException>([&] { DownloadStringContent(Uri(server.Url())); }).response.status,
               404);
 }

@@ -76,6 +76,19 @@ TEST_F(WireTest, EachOperationWritesOnlyTheMembersThatAreSet) {
         R"(/leaderboard/getEntriesByRankRange {"endRank":10,"hasTiebreakers":true,"leaderboard":"top","startRank":1})");
     EXPECT_EQ(server.Requests().back().Header("x-varka-api-version"), "2020-09-12");
 
+    // The asynchronous forms, from clients made with a server version and an application id.
+    VarkaLeaderboardClient named("v2", "other");
+    named.GetEntriesByIdAsync(With<GetEntriesByIdRequest>({{"b"}, {}, true, "week"})).Result();
+    EXPECT_EQ(Sent(), R"(/leaderboard/getEntriesById {"entryIDs":["b"],"includeRanks":true,"leaderboard":"week"})");
+    EXPECT_EQ(server.Requests().back().Header("X-App"), "other");
+    named.GetEntriesByRankRangeAsync(With<GetEntriesByRankRangeRequest>({3, false, "week", 2})).Result();
+    EXPECT_EQ(
+        Sent(),
+        R"(/leaderboard/getEntriesByRankRange {"endRank":3,"hasTiebreakers":false,"leaderboard":"week","startRank":2})");
+    VarkaUserIDClient("v2", "other").LinkFacebookAccountAsync(With<LinkFacebookAccountRequest>({"u", 8})).Result();
+    EXPECT_EQ(Sent(), R"(/userid/facebook/link {"facebookAccessToken":"u","facebookID":8})");
+    EXPECT_EQ(server.Requests().back().Header("X-App"), "other");
+
     const size_t sent = server.Requests().size();
     EXPECT_THROW(client.Login({}), VarkaClientException);
     EXPECT_EQ(server.Requests().size(), sent);
@@ -142,6 +155,11 @@ TEST_F(WireTest, ErrorAnswersBecomeTheServicesException) {
         EXPECT_EQ(error.Message(), message);
         EXPECT_EQ(ExceptionUtils::DetermineHttpStatusCode(error), 400);
     }
+
+    // Made from another failure, it takes that one's message and keeps it as the inner failure.
+    const VarkaServiceException wrapped(std::make_exception_ptr(IOException("The disk is full.")));
+    EXPECT_EQ(wrapped.Message(), "The disk is full.");
+    EXPECT_TRUE(wrapped.InnerException());
 }
 
 TEST_F(WireTest, AWrongChecksumMakesTheAnswerUnreadable) {

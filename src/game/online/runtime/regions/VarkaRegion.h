@@ -18,7 +18,6 @@ public:
     const RegionEndpoint* Region() const { return _region; }
 
 protected:
-    void SetRegion(const RegionEndpoint* region) { _region = region; }
     void SetRegionFromName(std::string_view regionSystemName);
 
 private:

@@ -48,9 +48,29 @@ TEST_F(MetadataCredentialsTest, ReadsCarryTheTokenAndRolesAreSplitAtTheSeparator
     EXPECT_EQ(machine.Requests(TokenPath).at(0).Header("x-varka-vm-metadata-token-ttl-seconds"), "21600");
     EXPECT_EQ(Reads().at(0).Header("x-varka-vm-metadata-token"), "token-1");
     EXPECT_EQ(InstanceProfileVarkaCredentials("cook").Role(), "cook");
+    EXPECT_EQ(InstanceProfileVarkaCredentials().Role(), "cook");
     EXPECT_THROW(InstanceProfileVarkaCredentials(std::optional<std::string>()), ArgumentNullException);
     EXPECT_EQ(FailureOf([] { InstanceProfileVarkaCredentials(" "); }),
               "ArgumentException: The argument 'role' must contain a valid role name.");
+}
+
+TEST_F(MetadataCredentialsTest, AMachineWithoutRolesHasNoFirstRoleAndOnlySuccessPassesTheCheck) {
+    ServeToken();
+    Serve("GET", std::string(RolesPath), "<br/> <br/>");
+    EXPECT_EQ(FailureOf([] { InstanceProfileVarkaCredentials(); }), "InvalidOperationException: No roles found");
+
+    struct Checked : URIBasedRefreshingCredentialHelper {
+        using URIBasedRefreshingCredentialHelper::ValidateResponse;
+    };
+    EXPECT_NO_THROW(Checked::ValidateResponse({.Code = "SUCCESS"}));
+    EXPECT_THAT(FailureOf([] { Checked::ValidateResponse({.Code = "Failed", .Message = "no role"}); }),
+                testing::HasSubstr(R"(Unable to retrieve credentials. Code = "Failed". Message = "no role".)"));
+
+    EXPECT_EQ(VM_USERDATA_ROOT(), VM_METADATA_SVC() + "/latest/user-data");
+    SetProxy(HttpProxy{.url = "http://proxy:8080"});
+    EXPECT_EQ(Proxy()->url, "http://proxy:8080");
+    SetProxy(std::nullopt);
+    EXPECT_FALSE(Proxy());
 }
 
 TEST_F(MetadataCredentialsTest, ARefusedTokenIsNotAskedForAgainUntilAReadIsUnauthorized) {

@@ -103,6 +103,26 @@ TEST_F(RefreshingCredentialsTest, CallersThatMeetOnAnEmptyCacheShareOneGeneratio
     EXPECT_THAT(keys, testing::Each(std::string("key1")));
 }
 
+TEST_F(RefreshingCredentialsTest, TheAsynchronousFormsWaitForTheBlockingOnesAndTheBaseMakesNothing) {
+    struct Watched : CountingCredentials {
+        using CountingCredentials::CountingCredentials;
+        using RefreshingVarkaCredentials::ShouldUpdate;
+    } provider(TimeSpan::FromHours(1));
+    EXPECT_TRUE(provider.ShouldUpdate());
+    EXPECT_EQ(provider.GetCredentialsAsync().Result()->AccessKey(), "key1");
+    EXPECT_FALSE(provider.ShouldUpdate());
+    platform.clock.Advance(TimeSpan::FromHours(2));
+    EXPECT_TRUE(provider.ShouldUpdate());
+
+    struct Unfinished : RefreshingVarkaCredentials {
+    } unfinished;
+    EXPECT_THROW(unfinished.GetCredentials(), NotImplementedException);
+    EXPECT_THROW(unfinished.GetCredentialsAsync().Result(), NotImplementedException);
+
+    BasicVarkaCredentials basic("a", "s");
+    EXPECT_EQ(basic.GetCredentialsAsync().Result(), ImmutableCredentials("a", "s"));
+}
+
 TEST_F(RefreshingCredentialsTest, SessionCredentialsNeedAllThreeValues) {
     EXPECT_EQ(SessionVarkaCredentials("a", "s", "t").GetCredentials(), ImmutableCredentials("a", "s", "t"));
     EXPECT_EQ(FailureOf([] { SessionVarkaCredentials("a", "s", ""); }), "ArgumentNullException: token");

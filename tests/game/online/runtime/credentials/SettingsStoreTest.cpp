@@ -58,6 +58,10 @@ TEST_F(SettingsStoreTest, WithDataProtectionProfilesAreSealedInAFileOnlyTheOwner
     Restart(true);
     EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(),
               ImmutableCredentials("AKNEW", "SECRETNEW"));
+    EXPECT_EQ(VarkaCredentialsProfile("work", "AKTHIRD", "SECRETTHIRD").Persist(), key);
+    EXPECT_NO_THROW(VarkaCredentialsProfile::Validate("work"));
+    EXPECT_EQ(ProfileManager::GetVarkaCredentials("work")->GetCredentials(),
+              ImmutableCredentials("AKTHIRD", "SECRETTHIRD"));
 
     // Another device's seal cannot be opened here: the value is dropped and named, without its text.
     platform.files.WriteText(StoreFile(), R"({"k": {"DisplayName": "old", "VarkaAccessKey": "foreign"}})");
@@ -118,6 +122,8 @@ TEST_F(SettingsStoreTest, ProfilesAreFoundByNameInStoreOrderWhateverTheLetterCas
     EXPECT_EQ(FailureOf([] { VarkaCredentialsProfile::LoadFrom("federation"); }),
               "ArgumentException: Profile 'federation' does not contain Varka credential materials");
     EXPECT_EQ(FailureOf([] { VarkaCredentialsProfile::Validate(ObjectSettings("k")); }),
+              "InvalidDataException: Missing or invalid access key value in the profile settings.");
+    EXPECT_EQ(FailureOf([] { VarkaCredentialsProfile::Validate("federation"); }),
               "InvalidDataException: Missing or invalid access key value in the profile settings.");
 }
 

@@ -21,6 +21,7 @@ struct TokenServiceLog {
     bool probesForRegion = true;
     std::optional<std::string> serviceURL;
     std::shared_ptr<VarkaCredentials> credentials;
+    std::optional<HttpProxy> proxy;
     std::function<SAMLImmutableCredentials()> samlAnswer;
 };
 
@@ -37,6 +38,7 @@ public:
         tokenLog->region = config.RegionEndpoint()->SystemName();
         tokenLog->probesForRegion = config.ProbeForRegionEndpoint();
         tokenLog->serviceURL = config.serviceURL;
+        tokenLog->proxy = config.GetWebProxy();
         tokenLog->credentials = std::move(credentials);
     }
 
@@ -261,7 +263,12 @@ TEST_F(TokenCredentialsTest, AFederatedUserIsAskedAgainOnlyWhenTheirSignInFails)
     EXPECT_EQ(FailureOf([&] { federated->GetCredentials(); }),
               "FederatedAuthenticationCancelledException: User cancelled credential request.");
 
-    federated->Options().SetCredentialRequestCallback([](const CredentialRequestCallbackArgs& args) {
+    // The caller's own state and proxy reach the callback and the sign-in service.
+    federated->Options().SetCustomCallbackState(std::string("kitchen"));
+    federated->Options().SetProxySettings(HttpProxy{.url = "http://proxy:8080"});
+    std::string state;
+    federated->Options().SetCredentialRequestCallback([&](const CredentialRequestCallbackArgs& args) {
+        state = std::any_cast<std::string>(args.CustomState);
         return std::optional<NetworkCredential>({*args.UserIdentity, "password", ""});
     });
     calls.samlAnswer = []() -> SAMLImmutableCredentials { throw FederatedAuthenticationFailureException("Refused."); };
@@ -271,6 +278,9 @@ TEST_F(TokenCredentialsTest, AFederatedUserIsAskedAgainOnlyWhenTheirSignInFails)
               "FederatedAuthenticationFailureException: Refused.");
     EXPECT_THAT(calls.calls,
                 testing::ElementsAre("saml https://sso.example/adfs Negotiate urn:role/cook 60 cook@corp"));
+    EXPECT_EQ(state, "kitchen");
+    ASSERT_TRUE(calls.proxy);
+    EXPECT_EQ(calls.proxy->url, "http://proxy:8080");
 }
 
 TEST_F(TokenCredentialsTest, FederatedSessionsAreKeptByProfileNameOrByEndpointRoleAndUser) {
@@ -349,15 +359,16 @@ TEST_F(TokenCredentialsTest, TheKeyServiceIsMadeOnFirstUseFromAnExistingClient) 
                                                        std::string(CoreVarkaKeyService::ClassName)));
     EXPECT_EQ(keys.GenerateDataKey("key-1", {}, "AES_256").KeyCiphertext, "cipher");
     EXPECT_EQ(keys.DecryptAsync("blob", {}).Result(), "plain of blob");
+    EXPECT_EQ(keys.GenerateDataKeyAsync("key-2", {}, "AES_128").Result().KeyCiphertext, "cipher");
     EXPECT_EQ(calls.credentials, existing->GetCredentials());
 
     keys.Dispose();
     keys.Dispose();
-    EXPECT_THAT(calls.calls, testing::ElementsAre("key key-1 AES_256", "dispose"));
+    EXPECT_THAT(calls.calls, testing::ElementsAre("key key-1 AES_256", "key key-2 AES_128", "dispose"));
     EXPECT_THROW(keys.Decrypt("blob", {}), ObjectDisposedException);
     CoreVarkaKeyService untouched(existing, "nothing");
     untouched.Dispose();
-    EXPECT_EQ(calls.calls.size(), 2u);
+    EXPECT_EQ(calls.calls.size(), 3u);
 }
 
 } // namespace
