@@ -31,6 +31,7 @@
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/menus/widgets/NumberReadoutScript.h"
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/events/TimedEventView.h"
@@ -91,6 +92,19 @@ TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
     AppInterface::CurrencyManager->AddGold(1);
     Drive("wait 0.1");
     EXPECT_TRUE(badge.interactButton->interactable);
+}
+
+TEST_F(UIManagerTest, TheHudReadoutsFollowTheWalletAfterTheFirstFrame) {
+    CurrencyManager& wallet = *AppInterface::CurrencyManager;
+    const GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
+    Drive("wait 0.1");
+    wallet.AddGold(7);
+    wallet.AddDust(5);
+    wallet.AddGems(3);
+    Drive("wait 0.1");
+    EXPECT_EQ(hud.GoldInfo->value, wallet.GoldAmount());
+    EXPECT_EQ(hud.DustInfo->value, wallet.DustAmount());
+    EXPECT_EQ(hud.GemsInfo->value, wallet.GemsAmount());
 }
 
 TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
