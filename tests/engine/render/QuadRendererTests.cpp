@@ -121,8 +121,10 @@ TEST_F(QuadRendererTest, SpritesStandUprightAndTile) {
 TEST_F(QuadRendererTest, ALongBatchHandedOverInPiecesKeepsItsOrder) {
     // 25 layers of one-pixel columns, each layer redder than the last, all in one batch.
     constexpr int Layers = 25;
-    for (int quad = 0; quad < Layers * Side; ++quad)
-        list.AddRect({float(quad % Side), 0, 1, Side}, Color(float(quad / Side) / (Layers - 1), 1, 0));
+    for (int quad = 0; quad < Layers * Side; ++quad) {
+        const int layer = quad / Side;
+        list.AddRect({float(quad % Side), 0, 1, Side}, Color{float(layer) / (Layers - 1), 1, 0});
+    }
     ASSERT_EQ(list.Batches().size(), 1u);
 
     Handover handover;
@@ -130,8 +132,9 @@ TEST_F(QuadRendererTest, ALongBatchHandedOverInPiecesKeepsItsOrder) {
     EXPECT_EQ(renderer.Draw(list, glm::ortho<float>(0, Side, 0, Side), QuadRenderer::Depth::Ignore, &handover), 3);
     EXPECT_EQ(handover.Pieces(), 2) << "after 2,000 and 4,000 of its 5,000 triangles";
     const Screenshot shot = surface.Read();
+    const Color lastLayer{1, 1, 0};
     for (const int x : {0, 37, Side - 1})
-        EXPECT_EQ(shot.At({x, 50}), Color(1, 1, 0)) << "the last layer covers column " << x;
+        EXPECT_EQ(shot.At({x, 50}), lastLayer) << "the last layer covers column " << x;
 }
 
 TEST_F(QuadRendererTest, ALetterLiesOverItsOutline) {
