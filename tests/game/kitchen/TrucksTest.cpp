@@ -4,6 +4,7 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/debug/BoardCheats.h"
 #include "support/game/SampleItems.h"
 
 using namespace SampleItems;
@@ -39,6 +40,21 @@ TEST_F(TrucksTest, ADishFinishedOnTheRoadIsNotFinishedAgainAtHome) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(CountOnBoard(SnackTruck), 1);
     EXPECT_FALSE(Truck().IsCooking());
+}
+
+// A truck leaves a copy in the save of each level that it drives away from. Once it is gone for good, none may come
+// back: the old truck that a reset brings back would make a second one, and the roads have room for so many only.
+TEST_F(TrucksTest, ATruckRemovedForGoodLeavesNoCopyBehind) {
+    ParkTruck({9, 8});
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    ASSERT_EQ(CountOnBoard(SnackTruck), 1);
+    BoardCheats::ResetLevel();
+    ASSERT_EQ(CountOnBoard(SnackTruck), 0);
+
+    TravelTo(&SceneManifest::Instance()->Home());
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+    player.Restart();
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
 }
 
 TEST_F(TrucksTest, TheCutScenePaysAtOnceAndListsWhatTheTruckCanCook) {

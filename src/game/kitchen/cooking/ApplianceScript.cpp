@@ -119,6 +119,8 @@ void ApplianceScript::OnStart() {
         Created.Raise(*this);
     UpdateDiscoveryBonuses(NoItem);
     AppInterface::CompendiumManager->ItemDiscovered.Subscribe(this, &ApplianceScript::UpdateDiscoveryBonuses);
+    if (isFoodTruck)
+        BaseItem()->DestroyingPermanent.Subscribe(this, [this] { FoodTruckLineup::Scrap(*BaseItem()); });
 }
 
 void ApplianceScript::OnDestroyed() {

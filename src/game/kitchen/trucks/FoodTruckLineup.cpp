@@ -11,6 +11,8 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/persistence/PersistenceManager.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
 
 DESCRIBE(FoodTruckLineup)
@@ -28,6 +30,10 @@ GameStatic<ItemDataList> foodTrucks;
 
 bool FoodTruckLineup::IsOnTheRoad(int64_t instanceID) {
     return std::ranges::any_of(foodTrucks, [&](const auto& record) { return record->instanceID == instanceID; });
+}
+
+void FoodTruckLineup::Scrap(const BaseItemScript& truck) {
+    AppInterface::PersistenceManager->RemoveItemFromOtherLevels(truck.Level()->unlockId, truck.instanceID);
 }
 
 void FoodTruckLineup::OnCreated() {
