@@ -13,6 +13,8 @@ namespace {
 
 class TrucksTest : public KitchenTest {
 protected:
+    static constexpr int GullRock = 3;
+
     static ApplianceScript& Truck() { return Placed<ApplianceScript>(SnackTruck); }
 
     static void ParkTruck(Vector2Int near) {
@@ -42,8 +44,8 @@ TEST_F(TrucksTest, ADishFinishedOnTheRoadIsNotFinishedAgainAtHome) {
     EXPECT_FALSE(Truck().IsCooking());
 }
 
-// A truck leaves a copy in the save of each level that it drives away from. Once it is gone for good, none may come
-// back: the old truck that a reset brings back would make a second one, and the roads have room for so many only.
+// Once a truck is gone for good, no copy of it may come back from a level it stood in before: with the old truck that
+// a reset brings back, repaired again, there would be more trucks than the roads have room for.
 TEST_F(TrucksTest, ATruckRemovedForGoodLeavesNoCopyBehind) {
     ParkTruck({9, 8});
     TravelTo(SceneManifest::Instance()->Find(Cove));
@@ -55,6 +57,27 @@ TEST_F(TrucksTest, ATruckRemovedForGoodLeavesNoCopyBehind) {
     EXPECT_EQ(CountOnBoard(SnackTruck), 0);
     player.Restart();
     EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+}
+
+// Gull Rock has no road: the trucks wait there in memory only, and a quit leaves them in the level they came from.
+TEST_F(TrucksTest, AfterAQuitWhereNoTruckParksTheTruckIsWhereItLastStoodAndPaysOnce) {
+    ParkTruck({9, 8});
+    StartCooking(Truck(), "Berry Jam");
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    Skip(20);
+    Truck().DidTapItemUi();
+    ASSERT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
+
+    TravelTo(SceneManifest::Instance()->Find(GullRock));
+    player.Restart();
+    TravelTo(&SceneManifest::Instance()->Home());
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    ASSERT_EQ(CountOnBoard(SnackTruck), 1);
+    EXPECT_FALSE(Truck().IsCooking());
+    Truck().DidTapItemUi();
+    player.RunFrames(2);
+    EXPECT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
 }
 
 TEST_F(TrucksTest, TheCutScenePaysAtOnceAndListsWhatTheTruckCanCook) {

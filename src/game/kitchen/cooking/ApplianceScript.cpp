@@ -119,8 +119,6 @@ void ApplianceScript::OnStart() {
         Created.Raise(*this);
     UpdateDiscoveryBonuses(NoItem);
     AppInterface::CompendiumManager->ItemDiscovered.Subscribe(this, &ApplianceScript::UpdateDiscoveryBonuses);
-    if (isFoodTruck)
-        BaseItem()->DestroyingPermanent.Subscribe(this, [this] { FoodTruckLineup::Scrap(*BaseItem()); });
 }
 
 void ApplianceScript::OnDestroyed() {
