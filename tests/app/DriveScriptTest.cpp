@@ -1,3 +1,5 @@
+#include "engine/content/Content.h"
+#include "engine/scene/Lifetime.h"
 #include "support/game/GameTest.h"
 
 using testing::HasSubstr;
@@ -37,6 +39,29 @@ TEST_F(DriveScriptTest, FilesAreNamedWithinTheDataFolderAndPatternsMatchWholeNam
     for (const auto& refusal : refusals)
         EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error))) << refusal.line;
     Drive("expect file \"GameData/SaveGame.dat\"");
+}
+
+TEST_F(DriveScriptTest, LabelsTellTheirColourAndWhetherTheirControlIsGreyed) {
+    // A price badge: its button only holds whether it would answer, and is switched off.
+    AddContent("Test/Panel", R"({
+      "Canvas": { "sortingOrder": 20 },
+      "/Price": { "RectTransform": { "position": [-100, 0], "size": [120, 60] }, "Image": {},
+                  "Button": { "enabled": false, "interactable": false },
+                  "/Amount": { "RectTransform": { "anchor": "stretch" }, "Text": { "text": "Nine", "color": "#cc0000" } } },
+      "/Note": { "RectTransform": { "position": [200, 0], "size": [120, 60] }, "Text": { "text": "Plain" } }
+    })");
+    Drive("wait 0.1");
+    const Ref<SceneObject> panel = Instantiate(&Content::Load<SceneObject>("Test/Panel"));
+    Drive("expect colour \"Nine\" \"#cc0000\"\nexpect colour \"Price/Amount\" \"#c00\"\nexpect no colour \"Nine\" red");
+    Drive("expect greyed \"Nine\"\nexpect no greyed \"Plain\"\nexpect no greyed \"Note\"");
+    Drive("expect distance \"Price\" \"Note\" 300\nexpect distance \"Note\" \"Plain\" < 1");
+
+    // What is not on the screen neither holds nor fails to.
+    for (const char* line : {"expect colour \"Gone\" red", "expect no colour \"Gone\" red", "expect greyed \"Gone\"",
+                             "expect no greyed \"Gone\"", "expect distance \"Note\" \"Gone\" > 0",
+                             "expect no distance \"Gone\" \"Note\" > 0"})
+        EXPECT_THAT([&] { Drive(line); }, ThrowsMessage<DriveError>(HasSubstr("named \"Gone\""))) << line;
+    EXPECT_THAT([&] { Drive("expect colour \"Nine\" reddish"); }, ThrowsMessage<DriveError>(HasSubstr("no colour")));
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "drive/Monkey.h"
 #include "drive/Player.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/menus/DefaultMenu.h"
 
@@ -63,6 +65,14 @@ std::vector<DefaultMenu*> OpenWindows() {
     std::vector<DefaultMenu*> windows = SceneManager::FindAll<DefaultMenu>();
     std::erase_if(windows, [](const DefaultMenu* window) { return window->Owner().IsDoomed(); });
     return windows;
+}
+
+/// The middle of the frontmost object that has that name or end of a path, or a label with those words.
+std::optional<Vector2> ScreenCentreOf(std::string_view textOrName) {
+    const std::vector<SceneObject*> objects = UiProbe::ShownObjectsCalled(textOrName);
+    if (objects.empty())
+        return std::nullopt;
+    return RectTransform::Of(*objects.front()).ScreenRect().Center();
 }
 
 std::vector<std::string> WindowNames() {
@@ -345,6 +355,39 @@ Script::Finding Script::Test(Words& words) const {
     if (words.Take("widget")) {
         const UiProbe::TapTarget target = UiProbe::FindTapTarget(words.Text());
         return {target.point.has_value(), target.point ? "it within reach" : target.problem};
+    }
+    if (words.Take("colour")) {
+        const std::string name = words.Text();
+        const std::optional<Color> colour = Color::Parse(words.Text());
+        if (!colour)
+            throw DriveError("that is no colour such as \"#cc0000\" or red");
+        std::vector<std::string> colours;
+        for (const SceneObject* object : UiProbe::ShownObjectsCalled(name)) {
+            if (const Text* label = object->GetComponent<Text>())
+                colours.push_back(label->color.ToString());
+        }
+        if (colours.empty())
+            return {false, Format("no label that reads or is named \"{0}\"", name), false};
+        return {Contains(colours, colour->ToString()), Strings::Join(colours, " | ")};
+    }
+    if (words.Take("greyed")) {
+        const std::string name = words.Text();
+        const std::vector<SceneObject*> objects = UiProbe::ShownObjectsCalled(name);
+        if (objects.empty())
+            return {false, Format("nothing on the screen reads or is named \"{0}\"", name), false};
+        const auto greyed =
+            std::ranges::count_if(objects, [](const SceneObject* object) { return UiProbe::IsGreyed(*object); });
+        return {greyed > 0, Format("{0} of {1} greyed", greyed, objects.size())};
+    }
+    if (words.Take("distance")) {
+        const std::string from = words.Text();
+        const std::string to = words.Text();
+        const std::optional<Vector2> start = ScreenCentreOf(from);
+        const std::optional<Vector2> end = ScreenCentreOf(to);
+        const Finding finding = Compare(start && end ? ToText(std::lround(glm::distance(*start, *end))) : "", words);
+        if (!start || !end)
+            return {false, Format("nothing on the screen reads or is named \"{0}\"", start ? to : from), false};
+        return finding;
     }
     if (words.Take("window")) {
         const std::string name = words.Text();

@@ -107,10 +107,7 @@ TapTarget UiProbe::FindTapTarget(std::string_view textOrName) {
             return {AimAt(item), ""};
     }
 
-    std::vector<SceneObject*> matches = ShownObjects();
-    std::erase_if(
-        matches, [&](SceneObject* object) { return WordsOf(*object) != textOrName && !IsCalled(*object, textOrName); });
-    std::ranges::reverse(matches);
+    std::vector<SceneObject*> matches = ShownObjectsCalled(textOrName);
     // A caption that happens to read the same must not stand in for a control that is out of reach.
     if (std::ranges::any_of(matches, ClickReceiver))
         std::erase_if(matches, std::not_fn(ClickReceiver));
@@ -165,4 +162,18 @@ std::string UiProbe::WordsIn(const SceneObject& object) {
             words += (words.empty() ? "" : " ") + own;
     }
     return words;
+}
+
+std::vector<SceneObject*> UiProbe::ShownObjectsCalled(std::string_view textOrName) {
+    std::vector<SceneObject*> matches = ShownObjects();
+    std::erase_if(
+        matches, [&](SceneObject* object) { return WordsOf(*object) != textOrName && !IsCalled(*object, textOrName); });
+    std::ranges::reverse(matches);
+    return matches;
+}
+
+bool UiProbe::IsGreyed(const SceneObject& object) {
+    // A control may be switched off and still show whether it would answer, as a price badge does.
+    const Selectable* control = object.GetComponentInParent<Selectable>();
+    return control && !control->interactable;
 }

@@ -38,4 +38,11 @@ std::optional<Vector2> TapPoint(SceneObject& control);
 /// The words of the labels on it and inside it, one after another.
 std::string WordsIn(const SceneObject& object);
 
+/// Each object that is switched on and not faded out, and has a label with exactly those words or that name or end
+/// of a path, front to back. Those that are only scrolled out of view, or behind a window, count.
+std::vector<SceneObject*> ShownObjectsCalled(std::string_view textOrName);
+/// Whether the control that it is on or inside has been made not interactable, which is how a control is greyed.
+/// Something on no control is not greyed.
+bool IsGreyed(const SceneObject& object);
+
 } // namespace UiProbe

@@ -152,6 +152,10 @@ TEST_F(EffectsYardTest, CloudLayersAndARopeAreSetOutByWhatTheyWatch) {
     player.RunSeconds(1.1f);
     EXPECT_NEAR(At("Sky/X").Position().x, 8, 0.001f);
     EXPECT_EQ(At("Sky/Z").Position(), Vector3(0, 0, 6));
+    Of<CloudMonitor>("Sky").MoveZClouds();
+    player.RunSeconds(1.1f);
+    EXPECT_NEAR(At("Sky/Z").Position().z, 8, 0.001f);
+    EXPECT_NEAR(At("Sky/X").Position().x, 8, 0.001f);
 
     EXPECT_EQ(At("Rope/Middle").Position(), Vector3(32, 3, 33));
     Of<AnimationEvent>("Rope/Events").SpawnEffect(&Content::Load<SceneObject>("Effects/Sparkle"));

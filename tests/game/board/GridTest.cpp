@@ -62,11 +62,76 @@ TEST_F(Grid, FreeCellSearchFollowsTheSpiralFromAClampedStart) {
     EXPECT_EQ(Items().AddItem(Wheat), nullptr);
 }
 
+TEST(GridPath, ItsLengthIsTheSumOfItsLegs) {
+    using Path = GroundManager::Path;
+    EXPECT_EQ(Path{}.GetDistanceAlongPath(), 0);
+    EXPECT_EQ((Path{{{1, 0, 1}}}.GetDistanceAlongPath()), 0);
+    EXPECT_FLOAT_EQ((Path{{{0, 0, 0}, {3, 0, 4}, {3, 0, 6}}}.GetDistanceAlongPath()), 7);
+}
+
 TEST_F(Grid, FrontCellsRunAlongTheFarSidesAndStopAtTheEdgeOfTheGrid) {
     Start();
     EXPECT_THAT(Put(Egg, {5, 7}).GetFrontCells(), ElementsAre(Vector3(5, 0, 8), Vector3(6, 0, 7), Vector3(6, 0, 8)));
     EXPECT_THAT(Put(Egg, {11, 10}).GetFrontCells(), ElementsAre(Vector3(11, 0, 11)));
     EXPECT_THAT(Put(Egg, {11, 11}).GetFrontCells(), testing::IsEmpty());
+}
+
+TEST_F(Grid, AWalkOutGoesToAFrontCellAndTheBorderRingsTheFootprint) {
+    Start();
+    const BaseItemScript& egg = Put(Egg, {5, 7});
+    const std::vector<Vector3> front = egg.GetFrontCells();
+    for (int draw = 0; draw < 20; ++draw)
+        EXPECT_THAT(front, testing::Contains(egg.GetRandomFrontCellPosition()));
+    const BaseItemScript& cornered = Put(Egg, {11, 11});
+    EXPECT_EQ(cornered.GetRandomFrontCellPosition(), cornered.GetPosition());
+
+    // Counted from the crate's position, the middle of its four cells.
+    EXPECT_THAT(Put(Crate, {2, 2}).GetBorderCells(),
+                ElementsAre(Vector3(2.5f, 0, 1.5f), Vector3(2.5f, 0, 4.5f), Vector3(3.5f, 0, 1.5f),
+                            Vector3(3.5f, 0, 4.5f), Vector3(1.5f, 0, 2.5f), Vector3(4.5f, 0, 2.5f),
+                            Vector3(1.5f, 0, 3.5f), Vector3(4.5f, 0, 3.5f)));
+    EXPECT_THAT(Put(Egg, {0, 0}).GetBorderCells(),
+                ElementsAre(Vector3(0, 0, -1), Vector3(0, 0, 1), Vector3(-1, 0, 0), Vector3(1, 0, 0)))
+        << "The border is not bounded by the grid.";
+}
+
+TEST_F(Grid, BackInNormalModeEveryItemGrowsIntoViewAndLightsItsEffectsAgain) {
+    AddItemKind("Lantern", R"("BaseItemScript": { "uniqueId": 9003 },
+        "/Glow": { "active": false, "/Spark": { "extends": "Effects/Sparkle", "active": false } })");
+    Start();
+    const std::vector<Ref<BaseItemScript>> lanterns = {Put(9003, {3, 3}), Put(9003, {5, 5})};
+    player.RunSeconds(2);
+
+    Items().EnterNormalMode();
+    for (const Ref<BaseItemScript>& lantern : lanterns) {
+        const SceneObject& model = *lantern->Renderer()->RenderQuadsContainer;
+        EXPECT_LT(model.LocalScale().x, 0.1f);
+        EXPECT_TRUE(lantern->Owner().Find("Glow/Spark")->IsActiveSelf());
+        EXPECT_FALSE(lantern->Owner().Find("Glow")->IsActiveSelf()) << "Only the nodes that carry an effect.";
+    }
+    player.RunSeconds(0.25f);
+    EXPECT_NEAR(lanterns[1]->Renderer()->RenderQuadsContainer->LocalScale().x, 0.5f, 0.1f);
+    player.RunSeconds(0.5f);
+    EXPECT_NEAR(lanterns[1]->Renderer()->RenderQuadsContainer->LocalScale().x, 1, 0.05f);
+}
+
+TEST_F(Grid, ALevelHasSomethingToDoWhileThreeOfAKindCanMergeAndKeepsItsAnswerUntilTheBoardChanges) {
+    Start();
+    EXPECT_FALSE(Level().AnythingToDo());
+    PutAll(Wheat, {{1, 1}, {2, 1}});
+    Put(Wheat, {6, 6});
+    EXPECT_TRUE(Level().AnythingToDo()) << "Three of a kind anywhere within reach.";
+
+    Ground().ShadeNode({6, 6}, false);
+    EXPECT_TRUE(Level().AnythingToDo()) << "Shade alone does not ask again.";
+    Level().SetAnythingToDoDirty();
+    EXPECT_FALSE(Level().AnythingToDo());
+
+    Put(Egg, {3, 3});
+    Put(Egg, {4, 3});
+    EXPECT_FALSE(Level().AnythingToDo());
+    Put(Wheat, {5, 5});
+    EXPECT_TRUE(Level().AnythingToDo()) << "An item put down asks again.";
 }
 
 TEST_F(Grid, OnlySmallLooseItemsGiveWayAndReservedLandTakesOneKind) {
@@ -235,4 +300,64 @@ TEST_F(Grid, AnAreaLaysItsFloorAndOnceOpenShowsOnlyItsCheckerboard) {
     const UnlockArea& road = *areaAt("Road");
     EXPECT_EQ(road.groundGridParent->ChildCount() + road.gridObject->ChildCount(), 0);
     EXPECT_TRUE(Ground().IsAreaValid({10, 10}));
+}
+
+TEST_F(Grid, ALockedAreaShadesItsCellsWallsItselfInAndOpensWithItsEffects) {
+    for (const char* name : {"Test/Tile", "Test/Square", "Test/Wall", "Test/Burst", "Test/BurstEnd"})
+        AddContent(name, "{}");
+    Start(R"("/Land/Island/Cove": { "position": [4, 0, 4], "UnlockArea": { "areaSize": [2, 2], "containedSquares": [],
+                 "floorTileObject": "Test/Tile", "groundGridParent": "@./Floor", "gridSquareTemplate": "Test/Square",
+                 "gridObject": "@./Checks", "wallTemplate": "Test/Wall", "wallsParent": "@./Walls",
+                 "regionCenter": "@./Centre", "regionClearVFXTemplate": "Test/Burst", "regionClearVFXEndTemplate": "Test/BurstEnd" },
+               "/Floor": {}, "/Checks": {}, "/Walls": {}, "/Centre": { "position": [0.5, 0, 0.5] } })");
+    UnlockArea& cove = Level().Owner().Find("Land/Island/Cove")->RequireComponent<UnlockArea>();
+    EXPECT_FALSE(cove.DidTapRegion());
+
+    cove.SetupLockedArea();
+    EXPECT_EQ(cove.state, AreaState::LOCKED);
+    EXPECT_TRUE(Ground().IsAreaShaded({5, 5}));
+    EXPECT_FALSE(cove.gridObject->IsActiveSelf());
+    ASSERT_TRUE(Ground().shadowContainer);
+    const auto shownShades = [] {
+        return std::ranges::count_if(Ground().shadowContainer->ChildrenView(),
+                                     [](const SceneObject* quad) { return quad->IsActiveSelf(); });
+    };
+    const auto shades = shownShades();
+    EXPECT_GE(shades, 4);
+    cove.HideShadowQuads();
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(shownShades(), shades - 4);
+    cove.ShowShadowQuads();
+    EXPECT_EQ(shownShades(), shades);
+
+    EXPECT_EQ(cove.SpawnWalls(0.1f), 8);
+    const auto shownWalls = [&cove] {
+        return std::ranges::count_if(cove.wallsParent->ChildrenView(),
+                                     [](const SceneObject* wall) { return wall->IsActiveSelf(); });
+    };
+    EXPECT_EQ(shownWalls(), 1);
+    player.RunSeconds(1);
+    EXPECT_EQ(shownWalls(), 8);
+    EXPECT_EQ(std::ranges::count_if(cove.wallsParent->ChildrenView(),
+                                    [](const SceneObject* wall) { return std::abs(wall->Forward().x) > 0.99f; }),
+              4)
+        << "The walls on the x sides are turned a quarter.";
+
+    cove.UpdateAsContested();
+    EXPECT_FALSE(cove.IsAreaContested());
+    player.RunFrames(1);
+    EXPECT_TRUE(cove.IsAreaContested());
+
+    cove.UpdateAsCleared();
+    EXPECT_TRUE(cove.HasBeenCleared());
+    const auto effect = [&cove](const std::string& name) { return cove.Owner().Find(name + "(Clone)"); };
+    ASSERT_TRUE(effect("Burst"));
+    EXPECT_EQ(effect("Burst")->Position(), Vector3(4.5f, 0, 4.5f));
+    EXPECT_TRUE(Ground().IsAreaShaded({5, 5})) << "The land opens once the burst is over.";
+    player.RunSeconds(2);
+    EXPECT_FALSE(effect("Burst"));
+    EXPECT_TRUE(effect("BurstEnd"));
+    EXPECT_FALSE(Ground().IsAreaShaded({5, 5}));
+    EXPECT_FALSE(cove.wallsParent->IsActiveSelf());
+    EXPECT_TRUE(cove.gridObject->IsActiveSelf());
 }

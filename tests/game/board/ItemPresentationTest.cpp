@@ -1,5 +1,6 @@
 #include "engine/camera/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/board/BoardTest.h"
 #include "game/board/overlays/BaseItemEnergyBarUIScript.h"
@@ -54,6 +55,42 @@ TEST_F(ItemPresentation, AnItemShowsOnlyTheModelOfItsLand) {
     Drive("wait 0.1");
     EXPECT_TRUE(bush.Find("Green")->IsActiveSelf());
     EXPECT_FALSE(bush.Find("Snowy")->IsActiveSelf());
+}
+
+TEST_F(ItemPresentation, ABillboardOfTheIconTakesThePlaceOfTheModelFacingTheBoardView) {
+    Start();
+    BaseItemRendererScript& renderer = *Put(Egg, {3, 3}).Renderer();
+    SceneObject& model = *renderer.RenderQuadsContainer;
+    const std::vector<SceneObject*> parts = model.Children();
+    ASSERT_FALSE(parts.empty());
+    renderer.localBounds = {{0, 1, 0}, {2, 2, 2}};
+
+    renderer.ReplaceModelsWithBillboard();
+    for (const SceneObject* part : parts)
+        EXPECT_FALSE(part->IsActiveSelf());
+    const SceneObject& billboard = *model.Find("Billboard");
+    EXPECT_EQ(billboard.LocalPosition(), Vector3(0, 1, 0));
+    // The unit box seen along (35, 135) degrees spans 1.634 from its centre.
+    EXPECT_NEAR(billboard.LocalScale().x, 2 * 1.634f, 0.01f);
+    EXPECT_NEAR(billboard.Forward().y, -std::sin(glm::radians(35.0f)), 0.001f);
+    const Material& look = billboard.RequireComponent<MeshRenderer>().MaterialIn(0);
+    EXPECT_EQ(look.texture, renderer.iconSprite);
+    EXPECT_NE(&look, renderer.billboardMaterial) << "The template's material is left as it was.";
+}
+
+TEST_F(ItemPresentation, ADamageFlashTintsTheModelForAMomentAndLeavesItWhite) {
+    Start();
+    BaseItemRendererScript& renderer = *Put(Oven, {3, 3}).Renderer();
+    const Color flash{0.9f, 0.2f, 0.1f, 1};
+    renderer.damageFlashColor = flash;
+    const Material& body = renderer.RenderQuadsContainer->GetComponentInChildren<MeshRenderer>()->MaterialIn(0);
+
+    renderer.DamageFlash();
+    EXPECT_EQ(body.color, flash);
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(body.color, flash);
+    player.RunSeconds(0.1f);
+    EXPECT_EQ(body.color, Color::White);
 }
 
 TEST_F(ItemPresentation, CloudsHideAnItemAndShadeGreysItUnlessItIsHeld) {

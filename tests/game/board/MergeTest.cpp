@@ -1,4 +1,9 @@
+#include "core/reflection/Describe.h"
+#include "engine/content/Content.h"
 #include "game/board/BoardTest.h"
+#include "game/board/items/ConsumeOnMerge.h"
+#include "game/board/items/IItemDropTarget.h"
+#include "game/board/items/ItemComponent.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/items/ObtainingAndUsageInfo.h"
 #include "game/board/level/ItemOverflowBubble.h"
@@ -8,6 +13,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/menus/overlays/UIScript.h"
 #include "game/progression/compendium/CompendiumManager.h"
+#include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/stats/PlayerStatsManager.h"
 
 using namespace SampleItems;
@@ -18,6 +24,93 @@ using testing::SizeIs;
 using Cell = Vector2Int;
 
 using Drop = BoardTest;
+
+namespace {
+
+/// Takes eggs dropped on its item, and keeps the list of items that a drag has lit it up for.
+class EggBasket : public ItemComponent, public IItemDropTarget {
+public:
+    bool CanDrop(BaseItemScript& item) override { return item.uniqueId == Egg; }
+    bool Drop(BaseItemScript& item) override {
+        if (!CanDrop(item))
+            return false;
+        ++eggs;
+        return true;
+    }
+    void AddHighlighter(BaseItemScript& item) override { highlighters.push_back(item.Owner().Name() + " on"); }
+    void RemoveHighlighter(BaseItemScript& item) override { highlighters.push_back(item.Owner().Name() + " off"); }
+
+    int eggs = 0;
+    std::vector<std::string> highlighters;
+};
+
+DESCRIBE(EggBasket);
+
+} // namespace
+
+TEST_F(Drop, ATargetLightsUpForWhatItTakesAndSwallowsItOnRelease) {
+    AddItemKind("Basket", R"("BaseItemScript": { "uniqueId": 9003, "isDraggable": false }, "EggBasket": {})");
+    Start();
+    EggBasket& basket = Put(9003, {5, 5}).RequireComponent<EggBasket>();
+    BaseItemScript& egg = Put(Egg, {1, 1});
+    BaseItemScript& wheat = Put(Wheat, {1, 2});
+
+    Hold(egg, {5, 5});
+    EXPECT_EQ(egg.HightlightedTarget().Get(), &basket);
+    Hold(egg, {3, 3});
+    EXPECT_EQ(egg.HightlightedTarget(), nullptr);
+    Move(egg, {5, 5});
+    EXPECT_THAT(basket.highlighters, ElementsAre("Egg on", "Egg off", "Egg on", "Egg off"));
+    EXPECT_EQ(basket.eggs, 1);
+    EXPECT_THAT(CellsOf(Egg), IsEmpty());
+
+    Hold(wheat, {5, 5});
+    EXPECT_EQ(wheat.HightlightedTarget(), nullptr);
+    Move(wheat, {5, 5});
+    EXPECT_EQ(basket.eggs, 1);
+    EXPECT_EQ(KindAt({5, 5}), 9003);
+    EXPECT_THAT(CellsOf(Wheat), SizeIs(1)) << "What the target refuses lands beside it.";
+}
+
+TEST_F(Drop, AnItemAnnouncesEachStepOfItsLifeOnce) {
+    Start();
+    std::vector<std::string> heard;
+    const auto listen = [&heard](BaseItemScript& item) {
+        const auto note = [&heard, &item](Event<>& event, std::string what) {
+            event.SubscribeUnowned(
+                [&heard, &item, what] { heard.push_back(what + (item.Level() ? "" : " off the board")); });
+        };
+        note(item.Selected, "selected");
+        note(item.Deselected, "deselected");
+        note(item.DragStarted, "drag");
+        note(item.DragStopped, "drop");
+        note(item.Destroying, "destroying");
+        note(item.DestroyingPermanent, "for good");
+        note(item.Destroyed, "destroyed");
+    };
+    BaseItemScript& egg = Put(Egg, {1, 1});
+    listen(egg);
+    Hold(egg, {3, 3});
+    Items().SetSelectedItem(&egg);
+    Move(egg, {3, 3});
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("selected", "drag", "drop"))
+        << "Selected again, it says nothing.";
+
+    egg.DestroySelf(true, false);
+    EXPECT_THAT(std::exchange(heard, {}),
+                ElementsAre("destroying", "for good", "deselected", "destroyed off the board"));
+
+    BaseItemScript& moved = Put(Egg, {2, 2});
+    listen(moved);
+    moved.DestroySelf(false, false);
+    EXPECT_THAT(heard, ElementsAre("destroying", "destroyed off the board"));
+
+    PutAll(Wheat, {{6, 6}, {7, 6}});
+    BaseItemScript& third = Put(Wheat, {0, 0});
+    third.DragStopped.SubscribeUnowned([] { ADD_FAILURE() << "A merged item is not dropped."; });
+    Move(third, {5, 6});
+    EXPECT_THAT(CellsOf(Sheaf), SizeIs(1));
+}
 
 TEST_F(Drop, PushesALooseItemAsideAndExplainsWhyTwoDoNotMerge) {
     Start();
@@ -161,6 +254,26 @@ TEST_F(Merge, ItemsThatAreConsumedPayOnceForEveryThree) {
     EXPECT_THAT(CellsOf(9003), SizeIs(1));
 }
 
+TEST_F(Merge, AnItemConsumedAlonePaysAThirdAndOneItemForEveryThreeListed) {
+    AddItemKind("Purse", R"("BaseItemScript": { "uniqueId": 9003 }, "ConsumeOnMerge": { "goldOnConsume": 2,
+        "dustOnConsume": 7, "chargeOnConsume": 30, "itemsOnConsume": ["ItemPrefabs/Poultry/Egg", "ItemPrefabs/Grain/Flour",
+        "ItemPrefabs/Poultry/Egg", "ItemPrefabs/Poultry/Egg", "ItemPrefabs/Grain/Flour", "ItemPrefabs/Poultry/Egg",
+        "ItemPrefabs/Poultry/Egg"] })");
+    Start();
+    const int gold = AppInterface::CurrencyManager->GoldAmount();
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+    const int experience = AppInterface::PlayerLevelManager->CurrentExperience();
+
+    Put(9003, {4, 4}).RequireComponent<ConsumeOnMerge>().ConsumeSingleton();
+    player.RunSeconds(3);
+
+    EXPECT_EQ(AppInterface::CurrencyManager->DustAmount(), dust + 2);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold) << "A third of 2 is nothing.";
+    EXPECT_EQ(AppInterface::PlayerLevelManager->CurrentExperience(), experience);
+    EXPECT_THAT(CellsOf(Egg), SizeIs(1));
+    EXPECT_THAT(CellsOf(Flour), IsEmpty());
+}
+
 TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
     AddItemKind("Surprise", R"("BaseItemScript": null, "RandomItemDummy": { "uniqueId": 9003, "chanceForAnyItem": 0.5,
         "possibleItems": ["ItemPrefabs/Poultry/Egg", "ItemPrefabs/Test/Crate"] })");
@@ -178,6 +291,21 @@ TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
     EXPECT_THAT(kind(Crate)->ObtainingUsage()->MergeFromChains, ElementsAre(ElementsAre(kind(9004), kind(Crate))));
     EXPECT_THAT(kind(Flour)->ObtainingUsage()->MergeFromChains,
                 ElementsAre(ElementsAre(kind(Wheat), kind(Sheaf), kind(Flour))));
+}
+
+TEST_F(Merge, AKindRegisteredLaterIsMadeLikeAnyOtherAndTakesTheIdOverFromAnEarlierOne) {
+    AddContent("Oddments/Pebble", R"({ "extends": "Templates/Ingredient", "BaseItemScript": { "uniqueId": 9005 } })");
+    AddContent("Oddments/GoldenEgg", R"({ "extends": "Templates/Ingredient", "BaseItemScript": { "uniqueId": 111 } })");
+    Start();
+    ASSERT_EQ(ItemFactory::GetPrefabBaseItem(9005), nullptr);
+
+    ItemFactory::RegisterNewItem(Content::Load<BaseItemScript>("Oddments/Pebble"));
+    ItemFactory::RegisterNewItem(Content::Load<BaseItemScript>("Oddments/GoldenEgg"));
+    EXPECT_EQ(Items().AddItem(9005, Cell(2, 2))->Owner().Name(), "Pebble");
+    EXPECT_EQ(Items().AddItem(Egg, Cell(3, 2))->Owner().Name(), "GoldenEgg");
+    const std::vector<SceneObject*> all = ItemFactory::AllItemPrefabs();
+    EXPECT_EQ(std::ranges::count(all, &Content::Load<SceneObject>("Oddments/Pebble")), 1);
+    EXPECT_EQ(std::ranges::count_if(all, [](const SceneObject* kind) { return kind->Name() == "Egg"; }), 0);
 }
 
 TEST_F(Merge, AKeyPlaceholderStandsForTheFirstOpenChainAndStopsAtItsEnd) {

@@ -91,3 +91,40 @@ TEST_F(ShowcaseTest, HelpersFollowTheCamera) {
     Camera::BeginRendering.Raise(child);
     EXPECT_NEAR(rig.Find("Sign")->Forward().x, 1, 0.001f);
 }
+
+TEST_F(ShowcaseTest, StagesPauseResumeAndStopByNumberAndTheManagersOwnTimelineIsStageMinusOne) {
+    auto& stages = Spawn<TimelineStageManager>(R"({
+        "TimelineStageManager": {"timelineStages": ["@Stage"], "ShowDebugMessages": true},
+        "TimelinePlayer": {"duration": 9}, "/Stage": {"TimelinePlayer": {"duration": 9}}})");
+    TimelinePlayer& own = stages.Owner().RequireComponent<TimelinePlayer>();
+    TimelinePlayer& stage = *stages.timelineStages[0];
+    LogCapture log;
+
+    for (const int number : {-1, 0}) {
+        TimelinePlayer& player = number < 0 ? own : stage;
+        SCOPED_TRACE(number);
+        stages.PlayStage(number);
+        RunSeconds(1);
+        stages.PauseStage(number);
+        const float paused = player.Time();
+        EXPECT_GT(paused, 0.5f);
+        RunSeconds(1);
+        EXPECT_EQ(player.Time(), paused);
+        stages.ResumeStage(number);
+        RunSeconds(1);
+        EXPECT_GT(player.Time(), paused + 0.5f);
+        stages.StopStage(number);
+        EXPECT_FALSE(player.IsPlaying());
+    }
+    EXPECT_FALSE(own.IsPlaying());
+    EXPECT_EQ(log.Count("Pausing stage: Stage Current time: "), 1);
+    EXPECT_EQ(log.Count("Stopping stage: Stage"), 1);
+
+    stages.PlayStage(1);
+    stages.NotifyMessage("tide is in");
+    EXPECT_FALSE(stage.IsPlaying());
+    EXPECT_TRUE(log.Contains("Notification message: tide is in"));
+    stages.ShowDebugMessages = false;
+    stages.NotifyMessage("quiet");
+    EXPECT_FALSE(log.Contains("quiet"));
+}

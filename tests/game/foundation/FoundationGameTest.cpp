@@ -78,6 +78,17 @@ TEST_F(FoundationGameTest, ARestartReturnsToTheLevelLastEntered) {
     EXPECT_EQ(GameLevel::Current()->unlockId, CoveID);
     TravelTo(0);
     EXPECT_EQ(GameLevel::Current()->unlockId, 0);
+
+    TravelTo(CoveID);
+    Transitions().GoToHomeLevel(false);
+    EXPECT_TRUE(player.RunUntil(
+        [] {
+            return Transitions().CurrentScene() == &SceneManifest::Instance()->Home() &&
+                   !Transitions().IsTransitioning();
+        },
+        20));
+    EXPECT_EQ(GameLevel::Current()->unlockId, 0);
+    EXPECT_FALSE(GameLevel::Current()->introCutscene->IsPlaying()) << "The way home was asked without the cut-scene.";
 }
 
 TEST_F(FoundationGameTest, OnlyAnArrivalWithTheCutSceneIsGreetedByTheLevelsIntro) {

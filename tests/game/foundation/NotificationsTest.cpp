@@ -84,6 +84,7 @@ private:
             notification.deliveryTime = Platform::Clock().LocalNow().AddSeconds(seconds);
             Queue().Schedule(notification);
         }
+        NotificationsManager::OnBackgrounding();
     }
 };
 
@@ -108,6 +109,23 @@ TEST_F(RateLimitTest, PastAndCrowdedNotificationsDoNotReachTheDevice) {
     reminders.ClearRateLimitationRules();
     reminders.AddRateLimitationRule(2, 600);
     EXPECT_THAT(handedOver(), ElementsAre("10", "130", "700"));
+}
+
+TEST_F(RateLimitTest, TheDeviceGetsTheNotificationsBetweenTheTwoNoticesOfLeaving) {
+    auto& reminders = SceneObject::Create("Reminders").AddComponent<Reminders>();
+    reminders.Init();
+    reminders.delays = {10};
+    std::vector<std::string> heard;
+    const auto note = [&](const char* what) {
+        heard.push_back(what + std::to_string(platform.notifications.scheduled.size()));
+    };
+    reminders.Backgrounding.SubscribeUnowned([&] { note("leaving "); });
+    reminders.Backgrounded.SubscribeUnowned([&] { note("left "); });
+
+    engine->SetFocused(false);
+    EXPECT_THAT(heard, ElementsAre("leaving 0", "left 1"));
+    engine->SetFocused(true);
+    EXPECT_THAT(heard, SizeIs(2)) << "Coming back says nothing.";
 }
 
 } // namespace

@@ -26,6 +26,8 @@ public:
     void StartupExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
     void BackgroundExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
     void ResumeExecution(ExecutionStepQueue&, StepMetadata& metadata) override { body(metadata); }
+    bool ResumeIsAsyncExecution() const override { return isAsync; }
+    bool ResumeIsAsyncExecutionCompleted() const override { return completed; }
 
     std::function<void(StepMetadata&)> body;
     std::vector<const TypeInfo*> typeDependencies;
@@ -239,6 +241,33 @@ TEST_F(StepQueueTest, AStoppedQueueMakesWayOnceItsStepInFlightHasCompleted) {
     EXPECT_EQ(manager.RunningExecutionStepQueue(), nullptr);
 }
 
+TEST_F(StepQueueTest, AnInterruptedQueueStaysPausedWhileTheNextRequestRuns) {
+    auto& manager = SceneObject::Create("Manager").AddComponent<ExecutionStepQueueManager>();
+    ExpectError("No running queue to interrupt.");
+    manager.InterruptRunningExecution();
+
+    ScriptedStep& slow = AddAsync("slow");
+    Add("after", {slow});
+    ExecutionStepQueue& other = NewQueue();
+    Add("other", {}, &other);
+    manager.EnqueueStartExecution<StartupStepRunner>(queue, args, true);
+    manager.EnqueueStartExecution<StartupStepRunner>(other, args, true);
+    RunFrames(2);
+    EXPECT_THAT(ran, ElementsAre("slow"));
+    const std::vector<ExecutionStepQueueManagerAction> waiting = manager.QueuedActions();
+    ASSERT_EQ(waiting.size(), 1u);
+    EXPECT_EQ(waiting[0].Queue.Get(), &other);
+
+    manager.InterruptRunningExecution();
+    EXPECT_THAT(manager.QueuedActions(), IsEmpty());
+    EXPECT_THAT(ran, ElementsAre("slow", "other"));
+    slow.completed = true;
+    RunFrames(2);
+    EXPECT_EQ(queue.CurrentState(), QueueState::Paused);
+    EXPECT_THAT(ran, ElementsAre("slow", "other"));
+    EXPECT_EQ(manager.RunningExecutionStepQueue(), nullptr);
+}
+
 class LifeCycleTest : public StepQueueTest {
 protected:
     LifeCycleTest() {
@@ -293,6 +322,71 @@ TEST_F(LifeCycleTest, ASingletonThatMadeItselfGivesWayToOneThatIsHandedIn) {
     LazySingleton::SetInstance(&given);
     RunFrames();
     EXPECT_FALSE(made);
+    EXPECT_EQ(LazySingleton::Instance(), &given);
+}
+
+TEST_F(LifeCycleTest, BothNoticesComeBeforeTheirRunsAndAFailingListenerStopsNeither) {
+    Add("startup");
+    Add("resume", {}, lifeCycle.ForegroundStepQueue);
+    lifeCycle.OnBackgrouding.SubscribeUnowned([this] {
+        ran.push_back("backgrounding");
+        throw InvalidOperationException("no reception");
+    });
+    lifeCycle.OnResuming.SubscribeUnowned([this] {
+        ran.push_back("resuming");
+        throw InvalidOperationException("no reception");
+    });
+    ExpectError("no reception");
+
+    lifeCycle.Startup();
+    engine->SetPaused(true);
+    engine->SetPaused(false);
+    EXPECT_THAT(ran, ElementsAre("startup", "backgrounding", "background", "resuming", "resume"));
+}
+
+TEST_F(LifeCycleTest, EachRunIsReportedWhileItIsUnderWay) {
+    Add("startup");
+    ScriptedStep& resume = Add("resume", {}, lifeCycle.ForegroundStepQueue);
+    resume.isAsync = true;
+    Add("saving", {}, lifeCycle.BackgroundStepQueue).body = [this](StepMetadata&) {
+        EXPECT_TRUE(lifeCycle.IsExecutingBackgroundingQueue());
+        EXPECT_FALSE(lifeCycle.IsExecutingStartupQueue());
+        ran.push_back("saving");
+    };
+    lifeCycle.Startup();
+    EXPECT_FALSE(lifeCycle.IsExecutingStartupQueue()) << "It has run to its end.";
+
+    engine->SetPaused(true);
+    EXPECT_THAT(ran, testing::Contains("saving"));
+    EXPECT_FALSE(lifeCycle.IsExecutingBackgroundingQueue());
+    engine->SetPaused(false);
+    RunFrames(2);
+    EXPECT_TRUE(lifeCycle.IsExecutingResumeQueue());
+    EXPECT_FALSE(lifeCycle.IsExecutingBackgroundingQueue());
+    resume.completed = true;
+    RunFrames(2);
+    EXPECT_FALSE(lifeCycle.IsExecutingResumeQueue());
+}
+
+TEST_F(LifeCycleTest, ASingletonDestroysOnlyTheInstanceItMadeItself) {
+    LazySingleton& made = *LazySingleton::CreateInstance();
+    ExpectError("Calling CreateInstance for LazySingleton when instance already created.");
+    EXPECT_EQ(LazySingleton::CreateInstance(), &made);
+    const Ref<SceneObject> object = made.Owner();
+    LazySingleton::DestroyInstance();
+    RunFrames();
+    EXPECT_FALSE(object);
+    EXPECT_FALSE(LazySingleton::DoesInstanceExist());
+
+    LazySingleton::SetAllowLazyInitialization(true);
+    EXPECT_TRUE(LazySingleton::Instance()->AutoInitialized()) << "Made on demand, and without an error.";
+    LazySingleton::DestroyInstance();
+
+    auto& given = SceneObject::Create("Given").AddComponent<LazySingleton>();
+    LazySingleton::SetInstance(&given);
+    ExpectError("Shared instance not created with CreateInstance() method");
+    LazySingleton::DestroyInstance();
+    RunFrames();
     EXPECT_EQ(LazySingleton::Instance(), &given);
 }
 

@@ -1,5 +1,6 @@
 #include "game/foundation/util/Utilities.h"
 
+#include "engine/Screen.h"
 #include "engine/render/Quality.h"
 #include "engine/ui/widgets/ScrollView.h"
 #include "game/foundation/quality/QualitySettingsManager.h"
@@ -43,6 +44,18 @@ TEST(Utilities, AnglesAndNumberTexts) {
     EXPECT_EQ(Utilities::CleanStringForFloat("1.2.3"), "0");
     EXPECT_EQ(Utilities::CleanStringForInt("a1"), "a1");
     EXPECT_EQ(Utilities::CleanStringForInt("-"), "0");
+    EXPECT_EQ(Utilities::ToPercent(0.125f), 12);
+    EXPECT_EQ(Utilities::ToPercent(0.375f), 38);
+    EXPECT_EQ(Utilities::ToPercent(-0.5f), -50);
+}
+
+TEST_F(UtilitiesTest, AScreenPositionIsSeenThroughTheMainCamera) {
+    Screen::SetSize(1280, 720);
+    Spawn(R"({ "/Side": { "Camera": {} }, "/Main": { "position": [0, 0, -10], "Camera": { "isMain": true } } })");
+    const Vector3 ahead = Utilities::GetScreenPosition({0, 0, 0});
+    EXPECT_NEAR(ahead.x, 640, 0.01f);
+    EXPECT_NEAR(ahead.y, 360, 0.01f);
+    EXPECT_GT(Utilities::GetScreenPosition({1, 0, 0}).x, 640);
 }
 
 TEST_F(UtilitiesTest, TheLastToRegisterANameHasItAndTheFirstDoesNotGetItBack) {

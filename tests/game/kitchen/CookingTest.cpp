@@ -120,4 +120,13 @@ TEST_F(CookingTest, TheWindowOfAnApplianceThatHasGoneClosesWhenItIsUsed) {
     Drive("wait 1\nexpect no window ApplianceMenu\nexpect no window CompendiumMenu");
 }
 
+TEST_F(CookingTest, TheApplianceThatMakesADishIsLookedForOnThisIslandOnly) {
+    OrderStatusManager& orders = *AppInterface::OrderStatusManager;
+    EXPECT_EQ(orders.GetApplianceThatMakesItem(Template(BerryJam)), &Oven());
+    EXPECT_EQ(orders.GetApplianceThatMakesItem(Template(Flour)), nullptr);
+
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    EXPECT_EQ(orders.GetApplianceThatMakesItem(Template(BerryJam)), nullptr);
+}
+
 } // namespace

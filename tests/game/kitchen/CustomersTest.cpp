@@ -174,4 +174,13 @@ TEST_F(CustomersTest, TheOrderListHoldsThoseWhoHaveAskedAndSaysWhatIsMissing) {
     Drive("wait until text \"Fern\"\nexpect text \"+30-\"\nexpect widget \"Serve\"");
 }
 
+TEST_F(CustomersTest, TheModifiedMarkIsKeptWithTheTrader) {
+    StartWithTrader();
+    EXPECT_FALSE(Customer().HasBeenModified());
+    Customer().SetHasBeenModified(true);
+    player.Restart();
+    player.RunFrames(2);
+    EXPECT_TRUE(Customer().HasBeenModified());
+}
+
 } // namespace

@@ -48,10 +48,17 @@ TEST_F(RecipesTest, TooltipsDropLookAlikesButNotRepeats) {
 TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
     Recipe& pie = RecipeNamed("Berry Pie");
     EXPECT_TRUE(RecipeNamed("Berry Jam").IsUnlocked());
+    std::vector<std::string> pending, unlocked;
+    AppInterface::RecipeUnlockManager->RecipePendingUnlock.SubscribeUnowned(
+        [&](Recipe& recipe) { pending.push_back(recipe.name); });
+    AppInterface::RecipeUnlockManager->RecipeUnlocked.SubscribeUnowned(
+        [&](Recipe& recipe) { unlocked.push_back(recipe.name); });
     Pantry().AddItemID(Strawberry, 1);
     EXPECT_FALSE(pie.IsPending());
     Pantry().AddItemID(Flour, 1);
     EXPECT_THAT(AppInterface::RecipeUnlockManager->PendingUnlockRecipes(), testing::ElementsAre(&pie));
+    EXPECT_THAT(pending, testing::ElementsAre("Berry Pie"));
+    EXPECT_THAT(unlocked, testing::IsEmpty());
 
     const int gems = AppInterface::CurrencyManager->GemsAmount();
     auto& collect = SceneObject::Create("Collect").AddComponent<NewRecipeUnlockAction>();
@@ -61,6 +68,7 @@ TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
     collect.Activate();
     AppInterface::UIManager->LandAllDoobers();
     EXPECT_EQ(AppInterface::CurrencyManager->GemsAmount(), gems + pie.unlockGemsReward);
+    EXPECT_THAT(unlocked, testing::ElementsAre("Berry Pie"));
 
     player.Restart();
     EXPECT_TRUE(RecipeNamed("Berry Pie").IsUnlocked());
@@ -71,6 +79,20 @@ TEST_F(RecipesTest, AnAutomaticSetUnlocksByLevelAlone) {
     EXPECT_FALSE(RecipeNamed("Chick Mash").IsUnlocked());
     Drive("call PlayerLevelManager.GainExp 100");
     EXPECT_TRUE(RecipeNamed("Chick Mash").IsUnlocked());
+}
+
+TEST_F(RecipesTest, ARecipeIsFoundAgainByItsIdAndCountsItsItems) {
+    const RecipeUnlockManager& unlocking = *AppInterface::RecipeUnlockManager;
+    Recipe& pie = RecipeNamed("Berry Pie");
+    EXPECT_EQ(unlocking.GetRecipe(unlocking.GetRecipeId(pie)), &pie);
+    ExpectError("Unable to find cached recipe for ID RECIPE_Nowhere_0_Pie");
+    EXPECT_EQ(unlocking.GetRecipe({"Nowhere", 0, "Pie"}), nullptr);
+
+    Recipe stew;
+    stew.ingredientCounts = {2, 0, 3};
+    stew.yieldCounts = {1, 4};
+    EXPECT_EQ(stew.TotalIngredientCount(), 5);
+    EXPECT_EQ(stew.TotalYieldCount(), 5);
 }
 
 } // namespace

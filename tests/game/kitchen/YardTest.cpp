@@ -7,9 +7,12 @@
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemSelectionUIScript.h"
 #include "game/board/land/ClusterUnlockMenu.h"
+#include "game/board/level/GridUtil.h"
+#include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/economy/packs/ValuePackManager.h"
 #include "game/economy/packs/ValuePackPresentation.h"
 #include "game/foundation/GameTime.h"
+#include "game/kitchen/characters/Tarnia.h"
 #include "game/kitchen/customers/CustomerSpawnerScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/idle/IdleMines.h"
@@ -302,6 +305,38 @@ TEST_F(YardTest, TheDebugTreeListsLevelsAndSavesAndLaysOutItsButtonsInFullColumn
     container.Cleanup();
     player.RunFrames(1);
     EXPECT_TRUE(container.menuItemContainer->Children().empty());
+}
+
+TEST_F(YardTest, SkippingAnHourSendsEveryRestingWorkerBack) {
+    auto& nest = AddNearby(Nest, {12, 16}).RequireComponent<HomeBaseScript>();
+    auto& gull = dynamic_cast<WorkerItemScript&>(AddNearby(Gull, {12, 16}));
+    player.RunFrames(1);
+    nest.RestWorker(gull);
+    player.RunSeconds(0.5f);
+
+    nest.DEBUG_SkipAnHour();
+    EXPECT_TRUE(nest.restingWorkers.empty());
+    EXPECT_EQ(gull.currentStamina, gull.maxStamina);
+}
+
+// The walk takes a cell's time per step, but never more than the longest walk.
+TEST_F(YardTest, TheCookWalksAPathStepByStepAndThenCallsBack) {
+    Tarnia& cook = *Ref(Tarnia::instance());
+    const Vector2Int start = cook.BaseItem()->GetGridPoint();
+    for (const int steps : {2, 20}) {
+        std::vector<Vector2Int> path;
+        for (int i = 0; i <= steps; ++i)
+            path.push_back(start + Vector2Int{i, 0});
+        bool arrived = false;
+        cook.MoveAlongPath(path, [&] { arrived = true; });
+        const float seconds = std::min(static_cast<float>(steps) / cook.moveSpeed, cook.maxMovementTime);
+        player.RunSeconds(seconds - 0.1f);
+        EXPECT_FALSE(arrived) << steps;
+        player.RunSeconds(0.2f);
+        EXPECT_TRUE(arrived) << steps;
+        const Vector3 view = cook.BaseItem()->Renderer()->RenderQuadsContainer->Position();
+        EXPECT_NEAR(view.x, GridUtil::ToCenter(path.back()).x, 0.01f) << steps;
+    }
 }
 
 } // namespace

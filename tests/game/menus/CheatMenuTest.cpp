@@ -1,18 +1,25 @@
 #include "drive/Monkey.h"
 #include "engine/ui/widgets/InputField.h"
+#include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
+#include "game/economy/attribution/ConversionValueProviders.h"
+#include "game/economy/attribution/SKAdNetworkManager.h"
+#include "game/economy/attribution/TarniaSKAdNetworkManager.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
+#include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/debug/BoardCheats.h"
 #include "game/menus/debug/DebugLists.h"
 #include "game/menus/debug/DebugMenu.h"
 #include "game/menus/debug/DebugMenuScript.h"
+#include "game/progression/compendium/CompendiumManager.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "support/game/GameTest.h"
+#include "support/game/SampleItems.h"
 
 #include <algorithm>
 
@@ -124,6 +131,65 @@ TEST_F(CheatMenuTest, MergingAllPassesOverItemsThatAnEarlierMergeReplaced) {
     Drive("wait 2");
     EXPECT_EQ(board.GetCountOfItem(BlueRibbon, false), 0);
     EXPECT_EQ(board.GetCountOfItem(RedRibbon, false), 4);
+}
+
+TEST_F(CheatMenuTest, TheAdNetworkLinesNeedTheRevenueProvider) {
+    // This platform has no ad network, so there is no provider until one is given.
+    ExpectError("Incorrect conversion value provider type: none");
+    Cheats().LogSKAdNetworkCurrentData();
+
+    TarniaSKAdNetworkManager& tarnia = *AppInterface::TarniaSKAdNetworkManager;
+    tarnia.SetLastConversionValueSent(4);
+    AppInterface::SKAdNetworkManager->SetConversionValueProvider(
+        std::make_shared<RevenueConversionValueProvider>(*tarnia.conversionValueConfig, tarnia));
+    const LogCapture log;
+    Cheats().LogSKAdNetworkPersistedData();
+    Cheats().LogSKAdNetworkCurrentData();
+    EXPECT_EQ(log.Count("Revenue (cents): 0, Last Conversion Value: 4"), 1);
+    EXPECT_THAT(log.Messages(), testing::Contains("Conversion Value: 0"));
+}
+
+// Each round merges what it can and taps what is ripe or storable, until a round changes nothing.
+TEST_F(CheatMenuTest, APowerMergeGoesOnUpTheChainUntilTheBoardStandsStill) {
+    using namespace SampleItems;
+    WorldManager& board = *GameLevel::Current()->World();
+    Drive("wait 1");
+    const auto count = [&](int id) { return board.GetCountOfItem(id, false); };
+    const StoredItemManager& pantry = *AppInterface::StoredItemManager;
+    const int wheat = count(Wheat), sheaves = count(Sheaf), flour = pantry.GetCountOfItem(Flour);
+    for (int i = 0; i < 9 - wheat; ++i)
+        ASSERT_TRUE(BoardCheats::CreateItem(*ItemFactory::GetPrefabBaseItem(Wheat)));
+    Drive("wait 0.5");
+
+    Cheats().PowerMerge();
+    Drive("wait 8");
+    EXPECT_EQ(count(Wheat), 0);
+    EXPECT_LT(count(Sheaf), sheaves + 3);
+    // Flour is stored, so the tapping round takes it into the pantry.
+    EXPECT_EQ(count(Flour), 0);
+    EXPECT_GT(pantry.GetCountOfItem(Flour), flour);
+}
+
+TEST_F(CheatMenuTest, FastModeMergesTheBoardAndClaimsEveryDiscoveryOnceASecond) {
+    using namespace SampleItems;
+    WorldManager& board = *GameLevel::Current()->World();
+    const CompendiumManager& book = *AppInterface::CompendiumManager;
+    Drive("wait 1");
+    while (board.GetCountOfItem(Wheat, false) < 3)
+        ASSERT_TRUE(BoardCheats::CreateItem(*ItemFactory::GetPrefabBaseItem(Wheat)));
+    Drive("wait 0.5");
+    const int dust = AppInterface::CurrencyManager->DustAmount();
+
+    Cheats().SetIsFastMode(true);
+    Drive("wait 0.5");
+    EXPECT_GE(board.GetCountOfItem(Wheat, false), 3);
+    Drive("wait 2");
+    EXPECT_LT(board.GetCountOfItem(Wheat, false), 3);
+    EXPECT_FALSE(book.IsItemRewardClaimable(Sheaf));
+    EXPECT_FALSE(book.HasUnlockableItems());
+    EXPECT_GE(AppInterface::CurrencyManager->DustAmount(),
+              dust + ItemFactory::GetPrefabBaseItem(Sheaf)->dustGainedOnDiscovery);
+    Cheats().SetIsFastMode(false);
 }
 
 } // namespace

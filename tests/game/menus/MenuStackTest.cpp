@@ -104,4 +104,42 @@ TEST_F(MenuStackTest, ATemplateIsCachedWhileOneOfItsWindowsLives) {
     EXPECT_TRUE(Open("Plain"));
 }
 
+TEST_F(MenuStackTest, AWindowAlreadyInTheSceneCanBeTakenOverAndGivenBack) {
+    SceneObject& loose = Spawn(R"({ "DefaultMenu": {} })");
+    auto* lower = stack.AddMenu<DefaultMenu>(&loose);
+    ASSERT_TRUE(lower);
+    EXPECT_EQ(loose.Parent(), stack.MenuParent());
+    EXPECT_TRUE(stack.IsMenuInteractable(lower));
+
+    ExpectError("has already been added to the stack");
+    EXPECT_EQ(stack.AddMenu(lower), nullptr);
+
+    // A window that lets touches through leaves the one below it touchable; a blocking one does not.
+    DefaultMenu& passive = Spawn<DefaultMenu>(R"({ "DefaultMenu": { "allowTouchesBelowMenu": true } })");
+    EXPECT_EQ(stack.AddMenu(&passive), &passive);
+    EXPECT_TRUE(stack.IsMenuInteractable(lower));
+    const auto above = Open("Plain");
+    EXPECT_FALSE(stack.IsMenuInteractable(lower));
+    EXPECT_FALSE(stack.IsMenuInteractable(&passive));
+
+    stack.RemoveMenu(&above->Owner(), false);
+    EXPECT_FALSE(stack.IsMenuInStack(above.Get()));
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(stack.IsMenuInteractable(lower));
+    EXPECT_FALSE(stack.IsMenuInteractable(nullptr));
+}
+
+TEST_F(MenuStackTest, TakingOverRefusesTemplatesAndObjectsThatAreNoWindow) {
+    AddContent("Windowless", "{}");
+    ExpectError("must be an existing window");
+    auto* menuTemplate = dynamic_cast<SceneObject*>(engine->GetContent().Find("Plain"));
+    EXPECT_EQ(stack.AddMenu(&Ref(menuTemplate)->RequireComponent<DefaultMenu>()), nullptr);
+
+    ExpectError("must have exactly one DefaultMenu component");
+    EXPECT_EQ(stack.AddMenu<DefaultMenu>(&Spawn("{}")), nullptr);
+    ExpectError("must have exactly one IMenu component");
+    stack.RemoveMenu(&Spawn("{}"), true);
+    EXPECT_TRUE(stack.MenuStack().empty());
+}
+
 } // namespace

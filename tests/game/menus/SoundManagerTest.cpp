@@ -9,11 +9,15 @@ namespace {
 
 class SoundManagerTest : public EngineTest {
 protected:
-    float MusicVolume() const { return sound.GetComponents<AudioSource>().at(1)->volume; }
+    enum ChannelIndex { Combat, Background, Bonus };
+
+    float Volume(ChannelIndex channel) const { return sound.GetComponents<AudioSource>().at(channel)->volume; }
+    float MusicVolume() const { return Volume(Background); }
     std::size_t ShortSounds() const { return sound.AudioListener->GetComponents<AudioSource>().size(); }
 
     SoundManager& sound = Spawn<SoundManager>(R"({
-        "SoundManager": { "AudioListener": "@Ears", "BGM": "Music/Home", "MenuTap": "Sounds/MenuTap" }, "/Ears": {} })");
+        "SoundManager": { "AudioListener": "@Ears", "BGM": "Music/Home", "MenuTap": "Sounds/MenuTap",
+                          "bonusMusicVolume": 0.3 }, "/Ears": {} })");
 };
 
 TEST_F(SoundManagerTest, MutingEndsPlayingAndDelayedSoundsAndIsRemembered) {
@@ -40,6 +44,53 @@ TEST_F(SoundManagerTest, AMutedStartIsSilentUntilUnmutingFadesTheMusicIn) {
     RunSeconds(0.5f);
     EXPECT_NEAR(MusicVolume(), sound.backgroundMusicVolume / 2, 0.01f);
     RunSeconds(0.6f);
+    EXPECT_EQ(MusicVolume(), sound.backgroundMusicVolume);
+}
+
+TEST_F(SoundManagerTest, TheBackgroundMusicCrossFadesWithTheCombatAndBonusChannels) {
+    sound.Initialize();
+    RunSeconds(1.1f);
+
+    struct Swap {
+        void (SoundManager::*fade)(float, float);
+        ChannelIndex out;
+        ChannelIndex in;
+        float inVolume;
+    };
+    const Swap swaps[] = {
+        {&SoundManager::SwapToCombatMusic, Background, Combat, sound.combatMusicVolume},
+        {&SoundManager::FadeInBackgroundMusic, Combat, Background, sound.backgroundMusicVolume},
+        {&SoundManager::FadeInBonusMusic, Background, Bonus, sound.bonusMusicVolume},
+        {&SoundManager::FadeInBackgroundMusicFromBonus, Bonus, Background, sound.backgroundMusicVolume},
+    };
+    for (const Swap& swap : swaps) {
+        (sound.*swap.fade)(0.2f, 0.4f);
+        RunSeconds(0.25f);
+        EXPECT_EQ(Volume(swap.out), 0);
+        EXPECT_LT(Volume(swap.in), swap.inVolume);
+        RunSeconds(0.4f);
+        EXPECT_EQ(Volume(swap.in), swap.inVolume);
+    }
+}
+
+TEST_F(SoundManagerTest, ToggledMuteIsNotRememberedAndStopsFadesHalfway) {
+    sound.Initialize();
+    RunSeconds(1.1f);
+    sound.SwapToCombatMusic(0, 1);
+    RunSeconds(0.5f);
+
+    sound.ToggleMute();
+    EXPECT_TRUE(sound.IsMuted());
+    RunSeconds(0.6f);
+    EXPECT_EQ(Volume(Combat), 0);
+    EXPECT_EQ(MusicVolume(), 0);
+    EXPECT_EQ(Platform::Preferences().GetInt("Muted"), 0);
+    sound.FadeInBonusMusic(0, 0.1f);
+    RunSeconds(0.2f);
+    EXPECT_EQ(Volume(Bonus), 0);
+
+    sound.ToggleMute();
+    RunSeconds(1.1f);
     EXPECT_EQ(MusicVolume(), sound.backgroundMusicVolume);
 }
 

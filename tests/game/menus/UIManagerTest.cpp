@@ -321,4 +321,15 @@ wait 0.5
 expect no window CompendiumWindow)");
 }
 
+TEST_F(UIManagerTest, AcceptingTheTermsShowsTheHudAgainAndCloses) {
+    GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    hud.Owner().SetActive(false);
+
+    settings->AcceptTerms();
+    EXPECT_TRUE(hud.Owner().IsActiveSelf());
+    player.RunFrames(1);
+    EXPECT_FALSE(settings);
+}
+
 } // namespace

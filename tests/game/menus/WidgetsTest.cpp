@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/Text.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "game/menus/widgets/NumberReadoutScript.h"
+#include "game/menus/widgets/ProgressPanelScript.h"
 #include "game/menus/widgets/TabbedView.h"
 #include "support/engine/EngineTest.h"
 
@@ -39,6 +40,24 @@ TEST_F(MenuWidgetsTest, TabsFollowTheirTogglesAndAnnounceOnlyChanges) {
     view.SetCurrentTab(0);
     EXPECT_TRUE(view.tabButtons[0]->IsOn());
     EXPECT_THAT(changes, testing::ElementsAre(1, 0));
+}
+
+TEST_F(MenuWidgetsTest, AProgressPanelCountsInWholeStepsToItsNewValue) {
+    auto& panel = Spawn<ProgressPanelScript>(
+        R"({ "ProgressPanelScript": { "Filler": "@Fill", "ValueLabel": "@Label", "showMaxValue": true },
+        "/Fill": { "RectTransform": {} }, "/Label": { "Text": {} } })");
+    panel.SetMaxValue(10);
+    panel.SetValue(2.7f);
+    EXPECT_EQ(panel.ValueLabel->GetText(), "2/10");
+
+    panel.TweenValueChange(6.5f, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(panel.value(), std::trunc(panel.value()));
+    EXPECT_THAT(panel.value(), testing::AllOf(testing::Ge(3), testing::Le(5)));
+    RunSeconds(0.6f);
+    EXPECT_EQ(panel.value(), 6.5f);
+    EXPECT_EQ(panel.ValueLabel->GetText(), "6/10");
+    EXPECT_FLOAT_EQ(panel.Filler->AnchorMax().x, 0.65f);
 }
 
 } // namespace

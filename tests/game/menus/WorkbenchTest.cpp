@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/BoardTest.h"
+#include "game/board/overlays/BaseItemCollectNotificationUIScript.h"
 #include "game/board/overlays/BaseItemEnergyBarUIScript.h"
 #include "game/board/overlays/Healthbar.h"
 #include "game/economy/energy/EnergyManager.h"
@@ -263,6 +264,48 @@ TEST_F(WorkbenchTest, ATapOnTheGaugeRunsItsBoundCallsOnItsOverlays) {
     EXPECT_EQ(bar.ProgressFiller->color, (Color{1, 235.0f / 255, 4.0f / 255, 1}));
     EXPECT_NEAR(bar.ProgressFiller->size.x, 0.5f, 0.001);
     EXPECT_NEAR(bar.BurnInFiller->size.x, 0.5f, 0.001);
+}
+
+TEST_F(WorkbenchTest, TheGaugesNoticeSwapsItsLinesAndTheBarTakesItsColourFromItsCaller) {
+    OpenBench();
+    BaseItemScript& gauge = Put(Gauge, {3, 3});
+    auto& notice = *gauge.Owner().GetComponentInChildren<BaseItemCollectNotificationUIScript>();
+    const auto shown = [&notice](const char* line) { return notice.Container->Find(line)->IsActiveSelf(); };
+    const auto text = [&notice](const char* line) {
+        return notice.Container->Find(line)->RequireComponent<WorldText>().text;
+    };
+
+    notice.SetIcon("attackText");
+    EXPECT_FALSE(shown("Gold"));
+    EXPECT_FALSE(shown("Dust"));
+    EXPECT_TRUE(shown("Ready"));
+    EXPECT_EQ(notice.BackgroundRenderer->size.x, 1.75f);
+    notice.SetIcon("elixir");
+    EXPECT_TRUE(shown("Dust"));
+    EXPECT_FALSE(shown("Ready"));
+    EXPECT_EQ(notice.BackgroundRenderer->size.x, 0.85f);
+
+    notice.SetAttackText("Go!");
+    notice.SetAttackText2("Two");
+    notice.SetAttackText3("Three");
+    EXPECT_EQ(text("Ready"), "Go!");
+    EXPECT_TRUE(shown("Second") && shown("Third"));
+    EXPECT_EQ(text("Third"), "Three");
+    notice.SetAttackText2("");
+    EXPECT_FALSE(shown("Second"));
+
+    const Color cream = notice.BackgroundRenderer->color;
+    notice.BackgroundRenderer->color = Color::Red;
+    notice.UpdateBG();
+    EXPECT_EQ(notice.BackgroundRenderer->color, cream);
+
+    auto& bar = *gauge.Owner().GetComponentInChildren<BaseItemEnergyBarUIScript>();
+    bar.ShouldDoGradientColors(false);
+    bar.SetFillerColor(Color::White);
+    bar.SetProgress(0.2f);
+    EXPECT_EQ(bar.ProgressFiller->color, Color::White);
+    bar.SetHeight(2);
+    EXPECT_EQ(bar.ProgressContainer->LocalPosition().y, 2);
 }
 
 TEST_F(WorkbenchTest, AChestKindDrawsItsFindsFromItsWeightedPool) {

@@ -21,12 +21,15 @@ TEST_F(PlayerLevelTest, OneGainClimbsSeveralLevelsAndOpensOneWindow) {
     PlayerLevelManager& level = *AppInterface::PlayerLevelManager;
     int levelUps = 0;
     level.LeveledUp.SubscribeUnowned([&] { ++levelUps; });
+    std::vector<int> gains;
+    level.ExpGained.SubscribeUnowned([&](int gain) { gains.push_back(gain); });
 
     level.GainExp(29);
     EXPECT_EQ(levelUps, 0);
     level.GainExp(51);
     EXPECT_EQ(levelUps, 2);
     EXPECT_EQ(level.CurrentExperience(), 5);
+    EXPECT_THAT(gains, testing::ElementsAre(29, 51));
     EXPECT_EQ(level.CoinsFromLevelUp(3), 100);
     EXPECT_EQ(level.EnergyFromLevelUp(99), 50);
     Drive(R"(wait 2
@@ -122,6 +125,15 @@ TEST_F(CompendiumTest, TheFirstTapClaimsCoinsAndTheSecondOpensThePage) {
              wait until text "How to get it"
              tap "Back"
              wait until text "Poultry")");
+}
+
+TEST_F(CompendiumTest, EachCategoryListsItsChainFromTheRootUp) {
+    CompendiumMergeChain* grain = Book().FindChainWithRoot(Item("Grain/Wheat").uniqueId);
+    ASSERT_TRUE(grain);
+    std::vector<std::string> names;
+    for (const Ref<BaseItemScript>& item : Book().GetItemsForCategory(*grain))
+        names.push_back(item->displayName);
+    EXPECT_THAT(names, testing::ElementsAre("Wheat", "Sheaf", "Flour", "Dough", "Loaf"));
 }
 
 } // namespace

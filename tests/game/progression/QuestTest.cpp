@@ -1,13 +1,19 @@
+#include "engine/content/Content.h"
+#include "engine/scene/Lifetime.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/level/GameLevel.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
+#include "game/foundation/util/ObjectUniqueName.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/progression/QuestFixture.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/questviews/QuestDetailsWindow.h"
+#include "game/progression/questviews/QuestHudButton.h"
 #include "game/progression/questviews/QuestListWindow.h"
 #include "game/progression/questviews/QuestStepView.h"
 #include "game/progression/questviews/QuestView.h"
@@ -206,4 +212,81 @@ TEST_F(QuestTest, AnOpenStepWaitsWhileThePlayerTravels) {
     AppInterface::SceneTransitionManager->GoToGameLevel(SceneManifest::Instance()->Find(1), false);
     EXPECT_TRUE(player.RunUntil([] { return GameLevel::Current() && GameLevel::Current()->unlockId == 1; }, 20));
     EXPECT_TRUE(window);
+}
+
+TEST_F(QuestTest, TheHudsActiveQuestViewShowsTheQuestItIsGivenAndHidesWithoutOne) {
+    Quest& quest = StartQuest("Shown", OneGate);
+    GameOverlayHudMenu& hud = *AppInterface::UIManager->ActiveGameOverlayHudMenu();
+    hud.activeQuestView = Instantiate(&Content::Load<QuestView>("QuestViews/Row"), &hud.Owner());
+
+    hud.QuestManager_ActiveQuestChanged(&quest);
+    EXPECT_TRUE(hud.activeQuestView->Owner().IsActiveSelf());
+    EXPECT_EQ(hud.activeQuestView->titleText->GetText(), "Shown");
+
+    hud.QuestManager_ActiveQuestChanged(nullptr);
+    EXPECT_FALSE(hud.activeQuestView->Owner().IsActiveSelf());
+}
+
+TEST_F(QuestTest, ACancelledAndReassignedQuestStartsAgainFromAFreshRecord) {
+    Quest& quest = StartQuest("Again", TwoMerges);
+    player.RunFrames(2);
+    MergeSeeds();
+    ASSERT_EQ(Step<TutorialCondition>(quest, 0).Progress(), 1);
+    int cancelled = 0;
+    quest.Cancelled.SubscribeUnowned([&](Quest&) { ++cancelled; });
+    const Ref<Quest> old(&quest);
+
+    quest.CancelAndReassign();
+    player.RunFrames(2);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Step<TutorialCondition>(Running("Again"), 0).Progress(), 0);
+    player.Restart();
+    EXPECT_EQ(Step<TutorialCondition>(Running("Again"), 0).Progress(), 0);
+}
+
+TEST_F(QuestTest, AQuestsHudButtonBadgesEachPassedStepOpensTheQuestAndCollectsItOnceDone) {
+    Quest& quest = StartQuest("Hud", OneGate + R"(, "/B": { "Gate": {} })");
+    player.RunFrames(2);
+    auto& button = *Instantiate(&Content::Load<QuestHudButton>("QuestViews/HudButton"),
+                                &AppInterface::UIManager->ActiveGameOverlayHudMenu()->Owner());
+    button.Populate(quest);
+    EXPECT_TRUE(button.notificationObject->IsActiveSelf());
+    EXPECT_FALSE(button.finishedObject->IsActiveSelf());
+    EXPECT_EQ(button.progressText->GetText(), "0 / 2");
+    EXPECT_EQ(ObjectUniqueName::GetObject("QuestButton_Hud"), &button.Owner());
+
+    button.button->Click();
+    QuestDetailsWindow* details = AppInterface::UIManager->GetMenuOfType<QuestDetailsWindow>();
+    ASSERT_TRUE(details);
+    EXPECT_FALSE(button.notificationObject->IsActiveSelf());
+    details->CloseMenu();
+    Step(quest, 0).isOpen = true;
+    player.RunFrames(2);
+    EXPECT_TRUE(button.notificationObject->IsActiveSelf());
+    EXPECT_EQ(button.progressText->GetText(), "1 / 2");
+
+    Step(quest, 1).isOpen = true;
+    player.RunFrames(2);
+    EXPECT_TRUE(button.finishedObject->IsActiveSelf());
+    const Ref<SceneObject> object = button.Owner();
+    button.button->Click();
+    player.RunFrames(1);
+    EXPECT_FALSE(object);
+    EXPECT_THAT(Manager().CollectableQuests(), IsEmpty());
+}
+
+TEST_F(QuestTest, TheManagerAnnouncesEachQuestItStartsAndEachThatCompletes) {
+    StartQuest("First", OneGate);
+    std::vector<std::string> activated, completed;
+    Manager().QuestActivated.SubscribeUnowned([&](Quest& quest) { activated.push_back(quest.Name()); });
+    Manager().QuestCompleted.SubscribeUnowned([&](Quest& quest) { completed.push_back(quest.Name()); });
+
+    Quest& second = StartQuest("Second", OneGate);
+    EXPECT_THAT(activated, ElementsAre("Second"));
+    player.RunFrames(2);
+    EXPECT_THAT(completed, IsEmpty());
+    Step(second, 0).isOpen = true;
+    player.RunFrames(2);
+    EXPECT_THAT(completed, ElementsAre("Second"));
 }

@@ -1,4 +1,5 @@
 #include "../foundation/SavingTest.h"
+#include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/progression/chests/DailyLogInReadouts.h"
 #include "game/progression/chests/RewardChest.h"
@@ -35,6 +36,25 @@ TEST_F(RewardChestsTest, DrawsRepeatAndLeaveOutWhatHasNoWeight) {
     EXPECT_THAT(chest.PickRandomItemIds(), testing::ElementsAre(2, 2, 2));
     chest.randomItemWeights = {0, 0};
     EXPECT_THAT(chest.PickRandomItemIds(), testing::IsEmpty());
+}
+
+TEST_F(RewardChestsTest, TheCheatsMoveTheUnlockOfEveryStandingChest) {
+    RewardChestManager& chests = *AddManager<RewardChestManager>("{}");
+    AppInterface::RewardChestManager = &chests;
+    std::vector<Consumable*> locks;
+    for (const int unlockAt : {50000, 90000}) {
+        locks.push_back(&Spawn<Consumable>(R"({ "BaseItemScript": { "uniqueId": 661 }, "Consumable": {},
+            "RewardChestProperties": { "size": "SMALL" } })"));
+        locks.back()->SetUnlockTimestamp(unlockAt);
+    }
+    RunFrames();
+
+    chests.DEBUG_AdvanceChestsOneHour();
+    EXPECT_EQ(locks[0]->GetUnlockTimestamp(), 50000 - 3600);
+    EXPECT_EQ(locks[1]->GetUnlockTimestamp(), 90000 - 3600);
+    chests.DEBUG_UnlockAllChests();
+    EXPECT_EQ(locks[0]->GetUnlockTimestamp(), 1);
+    EXPECT_EQ(locks[1]->GetUnlockTimestamp(), 1);
 }
 
 TEST(DailyChestCountdown, ShowsTheLargestUnits) {

@@ -134,4 +134,16 @@ TEST_F(StatsTest, ASecondBoostRestartsThePeriodAndItEndsWhileTheGameIsClosed) {
     EXPECT_EQ(Doubler().ActiveCount(), 0);
 }
 
+TEST_F(StatsTest, EndingTheBoostAtOnceSwitchesItsModifiersOff) {
+    PlayerStatsManager& stats = AddStatistics();
+    stats.ActivateSpeedBoost();
+    ASSERT_EQ(Doubler().ActiveCount(), 1);
+    stats.DeactivateSpeedBoost();
+    EXPECT_FALSE(stats.SpeedBoostActive());
+    EXPECT_EQ(stats.SpeedBoostTimeRemaining(), TimeSpan::Zero);
+    EXPECT_EQ(Doubler().ActiveCount(), 0);
+    SaveAndRelaunch();
+    EXPECT_FALSE(AddStatistics().SpeedBoostActive());
+}
+
 } // namespace

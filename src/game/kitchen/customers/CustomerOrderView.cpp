@@ -195,7 +195,7 @@ void CustomerOrderView::PopulateRecipeRewards(const Recipe& recipe) {
         const int percent = Maths::FloorToInt(recipe.rareRewardChance.Value() * 100);
         AddRewardSlot().Populate(
             recipe.rareReward, 1,
-            {.amountText = Format("<size=24>{0}%</size>\n<size=18>CHANCE</size>", percent), .isRareItem = true});
+            {.amountText = Format("<size=20>{0}%</size>\n<size=16>CHANCE</size>", percent), .isRareItem = true});
     }
 }
 

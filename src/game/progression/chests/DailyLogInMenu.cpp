@@ -10,6 +10,7 @@
 #include "game/board/items/ItemFactory.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/TransformUtil.h"
+#include "game/foundation/util/Utilities.h"
 #include "game/progression/chests/DailyLogInManager.h"
 
 DESCRIBE(DailyLogInDayScript)
@@ -75,8 +76,8 @@ void DailyLogInMenu::RenderDays() {
     TransformUtil::DestroyChildrenImmediate(ItemsList->Owner());
     for (int day = 1; day <= daily.GetMaximumDaysToCollect(); ++day) {
         const Ref<BaseItemScript> reward = daily.GetRewardForDay(day);
-        DailyLogInDayScript& row = *Instantiate(DayItem, ItemsList->Owner());
-        row.Owner().SetActive(true);
+        auto& row = Utilities::CreateInstance(DayItem->Owner(), &ItemsList->Owner(), true)
+                        .RequireComponent<DailyLogInDayScript>();
         row.SetReward(day, reward->uniqueId);
         row.SetWindow(*this);
         if (day <= daily.DailyLogInsCollected())
