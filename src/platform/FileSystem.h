@@ -4,7 +4,6 @@
 #include "core/time/DateTime.h"
 
 #include <filesystem>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,6 @@ public:
     virtual void DeleteFolder(const Path& folder) = 0;
 
     std::vector<uint8_t> ReadBytes(const Path& file) const;
-    void WriteBytes(const Path& file, std::span<const uint8_t> contents, FileAccess access = FileAccess::Default);
     /// Replaces `to` as `WriteText` does.
     void Copy(const Path& from, const Path& to, FileAccess access = FileAccess::Default);
 };

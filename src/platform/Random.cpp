@@ -52,11 +52,6 @@ uint32_t Random::UInt32() {
     return Platform::RandomSource().NextBits();
 }
 
-Vector2 Random::InsideUnitCircle() {
-    const Vector2 direction = OnUnitCircle();
-    return direction * std::sqrt(Value());
-}
-
 Vector3 Random::InsideUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const Vector2 around = OnUnitCircle() * std::sqrt(1 - height * height);

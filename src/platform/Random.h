@@ -41,7 +41,6 @@ int Range(int min, int max);
 /// Any 32-bit value.
 int32_t Int32();
 uint32_t UInt32();
-Vector2 InsideUnitCircle();
 Vector3 InsideUnitSphere();
 
 } // namespace Random

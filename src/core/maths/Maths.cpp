@@ -220,9 +220,4 @@ Quaternion LookRotation(Vector3 forward, Vector3 up) {
     return glm::normalize(glm::quat_cast(glm::mat3(right, glm::cross(forward, right), forward)));
 }
 
-float Angle(Quaternion a, Quaternion b) {
-    const Quaternion turn = glm::conjugate(a) * b;
-    return 2 * std::atan2(std::hypot(turn.x, turn.y, turn.z), std::abs(turn.w)) * Rad2Deg;
-}
-
 } // namespace Maths

@@ -92,7 +92,5 @@ Vector3 EulerAngles(Quaternion rotation);
 Quaternion AngleAxis(float degrees, Vector3 axis);
 /// Turns +z to `forward`, keeping +y as near to `up` as it can be. A zero `forward` gives no rotation.
 Quaternion LookRotation(Vector3 forward, Vector3 up = UpAxis);
-/// The turn between two rotations, in degrees.
-float Angle(Quaternion a, Quaternion b);
 
 } // namespace Maths

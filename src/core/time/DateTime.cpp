@@ -49,10 +49,6 @@ DateTime DateTime::FromUnixSeconds(int64_t seconds) {
     return FromUnix(seconds, TimeSpan::TicksPerSecond);
 }
 
-DateTime DateTime::FromUnixMilliseconds(int64_t milliseconds) {
-    return FromUnix(milliseconds, TimeSpan::TicksPerMillisecond);
-}
-
 int DateTime::Year() const {
     return static_cast<int>(CalendarDate(*this).year());
 }

@@ -33,7 +33,6 @@ public:
 
     static DateTime Utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
     static DateTime FromUnixSeconds(int64_t seconds);
-    static DateTime FromUnixMilliseconds(int64_t milliseconds);
     /// Reads ISO 8601 (extended or basic, with or without a time, fraction and zone), RFC 822 and what `ToString()`
     /// writes. A text with a zone gives UTC; one without gives an unspecified kind.
     static std::optional<DateTime> Parse(std::string_view text);

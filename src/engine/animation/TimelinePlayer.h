@@ -38,7 +38,6 @@ public:
     void Pause();
     void Resume();
     bool IsPlaying() const { return _state == State::Playing; }
-    State GetState() const { return _state; }
 
     float Time() const { return _time; }
     /// Jumps there without sending the signals in between.

@@ -13,10 +13,6 @@ void FaultyFileSystem::FailReads(std::string pathPart) {
     Add({Operation::Read, std::move(pathPart), EIO});
 }
 
-void FaultyFileSystem::FailDeletes(std::string pathPart) {
-    Add({Operation::Delete, std::move(pathPart), EACCES});
-}
-
 void FaultyFileSystem::FailOperation(int number, FileFault fault) {
     std::lock_guard lock(_mutex);
     _operationsLeft = number;

@@ -14,7 +14,6 @@ public:
     /// Writes, copies and moves.
     void FailWrites(FileFault fault = FileFault::Denied, std::string pathPart = {});
     void FailReads(std::string pathPart = {});
-    void FailDeletes(std::string pathPart = {});
     /// Makes the write, move or delete that many such operations from now fail, once, on any path. A write then fails
     /// after its bytes are on the disk, just before they would take the file's place.
     void FailOperation(int number, FileFault fault = FileFault::Denied);

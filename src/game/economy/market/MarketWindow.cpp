@@ -16,10 +16,10 @@
 #include "game/foundation/util/StringUtils.h"
 #include "game/foundation/util/TransformUtil.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
 #include "game/menus/sound/SoundManager.h"
 #include "game/menus/widgets/NumberReadoutScript.h"
 #include "game/menus/widgets/TabbedView.h"
+#include "game/menus/widgets/UIPointer.h"
 
 DESCRIBE(MarketWindow)
     .Field("itemCategories", &MarketWindow::itemCategories)

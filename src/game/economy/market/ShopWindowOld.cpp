@@ -53,10 +53,6 @@ void ShopItemUIOld::UpdateWithItem(BaseItemScript& item) {
     descriptionLabel->SetText(item.itemDescription);
 }
 
-int ShopItemUIOld::GoldCost() const {
-    return _baseItem->goldCost;
-}
-
 void ShopItemUIOld::PurchaseItem() {
     const bool hasFreeCell = GameLevel::Current()->Ground()->GetNumFreeSpaces() > 0;
     if (hasFreeCell && AppInterface::CurrencyManager->GoldAmount() < _currentCoinCost)

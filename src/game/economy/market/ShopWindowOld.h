@@ -11,7 +11,6 @@ class ShopItemUIOld : public Component {
 public:
     void UpdateWithItem(BaseItemScript& item);
     void PurchaseItem();
-    int GoldCost() const;
 
     Ref<Text> nameLabel;
     Ref<Image> icon;

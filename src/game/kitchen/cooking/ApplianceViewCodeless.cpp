@@ -5,8 +5,8 @@
 #include "game/foundation/AppInterface.h"
 #include "game/kitchen/recipes/RecipeSet.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
 #include "game/menus/widgets/TabbedView.h"
+#include "game/menus/widgets/UIPointer.h"
 
 #include <algorithm>
 

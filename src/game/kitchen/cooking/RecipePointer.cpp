@@ -7,7 +7,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/TransformUtil.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
+#include "game/menus/widgets/UIPointer.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/ObjectUniqueName.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
 #include "game/menus/widgets/TabbedView.h"
+#include "game/menus/widgets/UIPointer.h"
 
 DESCRIBE(WindowOpenCondition).Field("windowPrefab", &WindowOpenCondition::windowPrefab, FieldFlags::Required);
 

@@ -10,7 +10,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/util/ObjectUniqueName.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
+#include "game/menus/widgets/UIPointer.h"
 #include "game/progression/tutorial/TappyHand.h"
 
 #include <algorithm>

@@ -174,6 +174,26 @@ TEST(BackgroundDispatcherTest, DisposingAWaitingWorkerEndsItCleanly) {
     }
 }
 
+TEST(BackgroundInvokerTest, DropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
+    size_t calls = 0;
+    {
+        BackgroundInvoker dispatcher;
+        const TaskSource<> started, released;
+        // A failure of any kind is passed over.
+        dispatcher.Dispatch([] { throw 42; });
+        dispatcher.Dispatch([=] {
+            started.SetResult();
+            released.GetTask().Wait();
+            throw IOException("ignored");
+        });
+        started.GetTask().Wait();
+        for (size_t i = 0; i <= BackgroundInvoker::MAX_QUEUE_SIZE; ++i)
+            dispatcher.Dispatch([&] { ++calls; });
+        released.SetResult();
+    }
+    EXPECT_EQ(calls, BackgroundInvoker::MAX_QUEUE_SIZE);
+}
+
 Task<int> DoubleOnAWorker(int value, std::shared_ptr<std::thread::id> resumedOn) {
     const int doubled = co_await Workers::Run([value](const CancellationToken&) { return value * 2; });
     *resumedOn = std::this_thread::get_id();

@@ -19,13 +19,6 @@ const Operation<GetEntriesByIdRequest, GetEntriesByIdResponse> GetEntriesByIdOpe
 const Operation<GetEntriesByRankRangeRequest, GetEntriesByRankRangeResponse>
     GetEntriesByRankRangeOperation("/leaderboard/getEntriesByRankRange");
 
-VarkaLeaderboardConfig ConfigFor(std::string serverVersion, std::string appId) {
-    VarkaLeaderboardConfig config;
-    config.serverVersion = std::move(serverVersion);
-    config.appId = std::move(appId);
-    return config;
-}
-
 } // namespace
 
 VarkaLeaderboardConfig::VarkaLeaderboardConfig() {
@@ -40,7 +33,7 @@ VarkaLeaderboardClient::VarkaLeaderboardClient(const VarkaLeaderboardConfig& con
     : VarkaServiceClient("VarkaLeaderboardClient", config, std::make_shared<VarkaSigner>()) {}
 
 VarkaLeaderboardClient::VarkaLeaderboardClient(std::string serverVersion, std::string appId)
-    : VarkaLeaderboardClient(ConfigFor(std::move(serverVersion), std::move(appId))) {}
+    : VarkaLeaderboardClient(ConfigFor<VarkaLeaderboardConfig>(std::move(serverVersion), std::move(appId))) {}
 
 Task<GetEntriesByIdResponse> VarkaLeaderboardClient::GetEntriesByIdAsync(GetEntriesByIdRequest request,
                                                                          const CancellationToken& cancellation) {

@@ -26,13 +26,6 @@ const Operation<RequestLinkEmailRequest, RequestLinkEmailResponse>
 const Operation<ResetPasswordRequestRequest, ResetPasswordRequestResponse>
     ResetPasswordRequestOperation("/userid/email/password/reset/request");
 
-VarkaUserIDConfig ConfigFor(std::string serverVersion, std::string appId) {
-    VarkaUserIDConfig config;
-    config.serverVersion = std::move(serverVersion);
-    config.appId = std::move(appId);
-    return config;
-}
-
 } // namespace
 
 VarkaUserIDConfig::VarkaUserIDConfig() {
@@ -47,7 +40,7 @@ VarkaUserIDClient::VarkaUserIDClient(const VarkaUserIDConfig& config)
     : VarkaServiceClient("VarkaUserIDClient", config, std::make_shared<VarkaSigner>()) {}
 
 VarkaUserIDClient::VarkaUserIDClient(std::string serverVersion, std::string appId)
-    : VarkaUserIDClient(ConfigFor(std::move(serverVersion), std::move(appId))) {}
+    : VarkaUserIDClient(ConfigFor<VarkaUserIDConfig>(std::move(serverVersion), std::move(appId))) {}
 
 Task<ChangePasswordResponse> VarkaUserIDClient::ChangePasswordAsync(ChangePasswordRequest request,
                                                                     const CancellationToken& cancellation) {

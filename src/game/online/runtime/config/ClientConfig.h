@@ -109,4 +109,13 @@ private:
     int _proxyPort = -1;
 };
 
+/// A service's configuration for one server version and app.
+template <typename Config>
+Config ConfigFor(std::string serverVersion, std::string appId) {
+    Config config;
+    config.serverVersion = std::move(serverVersion);
+    config.appId = std::move(appId);
+    return config;
+}
+
 } // namespace Varka

@@ -1,7 +1,6 @@
 #include "game/online/runtime/BackendTest.h"
 
 #include "game/online/runtime/transform/ValueUnmarshallers.h"
-#include "game/online/runtime/util/BackgroundDispatcher.h"
 #include "game/online/runtime/util/ChunkedUploadWrapperStream.h"
 #include "game/online/runtime/util/VarkaSDKUtils.h"
 
@@ -10,9 +9,9 @@ using namespace Varka::VarkaSDKUtils;
 
 namespace {
 
-using UtilitiesTest = BackendTest;
+using VarkaSDKUtilsTest = BackendTest;
 
-TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
+TEST_F(VarkaSDKUtilsTest, TextsAndPathsTakeTheirWireForms) {
     ParameterCollection parameters;
     parameters.Set("b", "x y");
     parameters.SetList("a", {"1", "2"});
@@ -61,7 +60,7 @@ TEST_F(UtilitiesTest, TextsAndPathsTakeTheirWireForms) {
         EXPECT_FALSE(Uri::TryParse(text)) << text;
 }
 
-TEST_F(UtilitiesTest, AnObjectStoreHostNamesARegionAfterItsServiceLabel) {
+TEST_F(VarkaSDKUtilsTest, AnObjectStoreHostNamesARegionAfterItsServiceLabel) {
     const std::pair<const char*, bool> hosts[] = {
         {"https://bucket.objstore.eur-west-1.varka.example", true},
         {"https://bucket.objstore-eur-west-1.varka.example", true},
@@ -77,7 +76,7 @@ TEST_F(UtilitiesTest, AnObjectStoreHostNamesARegionAfterItsServiceLabel) {
         EXPECT_EQ(IsObjectStoreUri(Uri(host)), isObjectStore) << host;
 }
 
-TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
+TEST_F(VarkaSDKUtilsTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(2.5)), 2);
     EXPECT_EQ(ConvertToUnixEpochSeconds(DateTime::UnixEpoch.AddSeconds(3.5)), 4);
     EXPECT_EQ(ConvertToUnixEpochMilliSeconds(DateTime::UnixEpoch.AddSeconds(1.5)), 1.5);
@@ -95,7 +94,7 @@ TEST_F(UtilitiesTest, EpochTimesRoundHalvesToEvenAndCountUnmarkedDatesAsLocal) {
     EXPECT_EQ(GetFormattedTimestampISO8601(Config()), "2024-05-01T12:00:00.000Z");
 }
 
-TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
+TEST_F(VarkaSDKUtilsTest, ChunkSignaturesChainFromTheHeaders) {
     const Varka4SigningResult headers("", DateTime::Utc(2024, 3, 5, 9, 4, 5), "", "scope", "key", "\x0A\xFF");
     const auto chunked = [](std::string body, std::optional<Varka4SigningResult> result) {
         return ChunkedUploadWrapperStream(std::make_shared<MemoryStream>(std::move(body)), 4096, std::move(result));
@@ -139,7 +138,7 @@ TEST_F(UtilitiesTest, ChunkSignaturesChainFromTheHeaders) {
     }
 }
 
-TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
+TEST_F(VarkaSDKUtilsTest, DatesAndBytesAreReadFromTheirWireForms) {
     const HttpResponse answer{200, {}, R"([1.5, "1970-01-01T00:00:01.500Z", 1500, "aGk=", "yesterday"])"};
     JsonUnmarshallerContext context(answer, false);
     context.Read();
@@ -155,7 +154,7 @@ TEST_F(UtilitiesTest, DatesAndBytesAreReadFromTheirWireForms) {
     EXPECT_THROW(Unmarshall(context, dates[0]), VarkaDateTimeUnmarshallingException);
 }
 
-TEST_F(UtilitiesTest, NumbersAndMetadataAreReadWithTheirOwnRanges) {
+TEST_F(VarkaSDKUtilsTest, NumbersAndMetadataAreReadWithTheirOwnRanges) {
     const HttpResponse answer{
         200, {}, R"([255, -9007199254740993, 1.25, 4.99, {"requestid": "r-1", "Extra": "x"}, 256, 1.5])"};
     JsonUnmarshallerContext context(answer, false);
@@ -181,27 +180,7 @@ TEST_F(UtilitiesTest, NumbersAndMetadataAreReadWithTheirOwnRanges) {
     EXPECT_THROW(Unmarshall(context, wide), FormatError);
 }
 
-TEST_F(UtilitiesTest, TheDispatcherDropsWhatDoesNotFitSurvivesAFailureAndDrainsAtItsEnd) {
-    size_t calls = 0;
-    {
-        BackgroundInvoker dispatcher;
-        const TaskSource<> started, released;
-        // A failure of any kind is passed over.
-        dispatcher.Dispatch([] { throw 42; });
-        dispatcher.Dispatch([=] {
-            started.SetResult();
-            released.GetTask().Wait();
-            throw IOException("ignored");
-        });
-        started.GetTask().Wait();
-        for (size_t i = 0; i <= BackgroundInvoker::MAX_QUEUE_SIZE; ++i)
-            dispatcher.Dispatch([&] { ++calls; });
-        released.SetResult();
-    }
-    EXPECT_EQ(calls, BackgroundInvoker::MAX_QUEUE_SIZE);
-}
-
-TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
+TEST_F(VarkaSDKUtilsTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
     server.Mount("PUT", "/echo", [](const ServedRequest& request) {
         return HttpResponse{200, {}, request.Header("X-Ttl") + request.body};
     });
@@ -212,7 +191,7 @@ TEST_F(UtilitiesTest, AFetchGivesTheBodyOrFailsWithTheStatus) {
               404);
 }
 
-TEST_F(UtilitiesTest, AChildProcessIsDrainedOnBothPipesAndKilledAtQuit) {
+TEST_F(VarkaSDKUtilsTest, AChildProcessIsDrainedOnBothPipesAndKilledAtQuit) {
     const ProcessExecutionResult result =
         RunProcess({"sh", {"-c", "head -c 200000 /dev/zero >&2; echo \"$0\"; exit 3", "$HOME"}});
     EXPECT_EQ(result.exitCode, 3);

@@ -1,4 +1,4 @@
-#include "game/menus/dialogs/UIPointer.h"
+#include "game/menus/widgets/UIPointer.h"
 
 #include "core/log/Log.h"
 #include "core/maths/Maths.h"

@@ -1,4 +1,4 @@
-#include "game/board/camera/CameraHelpers.h"
+#include "game/board/camera/CameraFollowers.h"
 
 #include "core/reflection/Describe.h"
 #include "engine/camera/Camera.h"
