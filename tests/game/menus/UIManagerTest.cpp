@@ -19,6 +19,8 @@
 #include "game/board/level/WorldManager.h"
 #include "game/board/panels/ItemInfoPanel.h"
 #include "game/board/panels/ItemTooltip.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/energy/EnergyReadout.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
@@ -34,6 +36,8 @@
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/events/TimedEventView.h"
+#include "game/progression/level/PlayerExpReadout.h"
+#include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
 #include "support/fakes/GlContext.h"
 #include "support/game/GameTest.h"
@@ -132,6 +136,18 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     // Five seconds from when it first showed, window or not.
     Drive("wait 3.6");
     EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
+}
+
+TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
+    AppInterface::EnergyManager->ConsumeEnergy(7);
+    Drive("restart");
+    // The restart returns on the first frame that draws the new HUD, before any update has run on it.
+    const GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
+    const EnergyManager& energy = *AppInterface::EnergyManager;
+    EXPECT_EQ(hud.EnergyReadout->energyTextReadout->GetText(),
+              Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
+    EXPECT_EQ(hud.PlayerExpReadout->playerLevelLabel->GetText(),
+              Format("{0}", AppInterface::PlayerLevelManager->CurrentLevel()));
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
