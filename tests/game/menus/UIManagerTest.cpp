@@ -25,6 +25,7 @@
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/SceneEnteringMenu.h"
+#include "game/kitchen/cards/CraftingRecipeView.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
@@ -39,6 +40,7 @@
 #include "game/progression/level/PlayerExpReadout.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
+#include "support/engine/Gestures.h"
 #include "support/fakes/GlContext.h"
 #include "support/game/GameTest.h"
 
@@ -379,6 +381,32 @@ wait 0.5)");
     Drive("tap \"Yields\"\nwait until window CompendiumWindow\nwait 1");
     const auto [underTheCompendium, theCompendium] = pixels();
     EXPECT_EQ(underTheCompendium, theCompendium) << "the tooltip shows through the compendium";
+}
+
+TEST_F(UIManagerTest, AnIngredientsTooltipHidesWhileItsSlotIsScrolledOutOfTheList) {
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until no text "A little boat sails over the sea..."
+tap item "Oven"
+wait until text "0/2"
+wait 0.5)");
+    // The first card's ingredient, which the far end of the list leaves out of sight.
+    const auto cards = Windows().GetComponentsInChildren<CraftingRecipeView>();
+    const auto first = std::ranges::find_if(
+        cards, [](const CraftingRecipeView* card) { return card->recipeNameText->GetText() == "Berry Jam"; });
+    ASSERT_NE(first, cards.end());
+    SceneObject& slot = (*first)->ingredientsParent->Child(0);
+    Gestures::Tap(slot);
+    Drive("wait until text \"Harvest\"");
+
+    ScrollView& list = *slot.GetComponentInParent<ScrollView>();
+    list.SetVerticalNormalizedPosition(0);
+    Drive("wait 0.1");
+    EXPECT_FALSE(UiProbe::ShowsText("Harvest")) << "the tooltip floats beyond the list";
+    EXPECT_FALSE(UiProbe::FindTapTarget("Harvest").point);
+
+    list.SetVerticalNormalizedPosition(1);
+    Drive("wait 0.1");
+    EXPECT_TRUE(UiProbe::ShowsText("Harvest"));
 }
 
 } // namespace
