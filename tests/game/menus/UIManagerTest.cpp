@@ -140,6 +140,26 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
 }
 
+TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
+    // On a low screen the alert lies where the banners do; on a tall one it lies below them.
+    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", false), std::pair("720x1280", true)}) {
+        Drive(Format("size {0}\nwait 0.1", size));
+        AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
+        Drive("wait 0.5");
+        ASSERT_TRUE(UiProbe::ShowsText("Soup is ready!")) << size;
+
+        Windows().SpawnFadingAlertLabel("A spot for a food truck!");
+        Drive("wait 0.5");
+        EXPECT_TRUE(UiProbe::ShowsText("A spot for a food truck!")) << size;
+        EXPECT_EQ(UiProbe::ShowsText("Soup is ready!"), bannerWhileAlert) << size;
+        EXPECT_EQ(UiProbe::FindTapTarget("Soup is ready!").point.has_value(), bannerWhileAlert) << size;
+
+        Drive("wait until no text \"A spot for a food truck!\"\nwait 0.1");
+        EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!")) << size;
+        Drive("wait until no text \"Soup is ready!\"");
+    }
+}
+
 TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
     AppInterface::EnergyManager->ConsumeEnergy(7);
     Drive("restart");
