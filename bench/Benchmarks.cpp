@@ -177,6 +177,7 @@ void RenderFrame(benchmark::State& state) {
         glFinish();
     }
     state.counters["draw calls"] = renderer.DrawCalls();
+    state.counters["handovers"] = renderer.Handovers();
     state.counters["samples"] = Quality::Current().samples;
     // The driver draws on a thread for each core: on a busy machine this is steadier than the time taken.
     state.counters["ms on all threads"] =

@@ -6,6 +6,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/CameraSurface.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/render/gl/QuadRenderer.h"
 #include "engine/ui/Ui.h"
 
@@ -15,7 +16,8 @@
 
 struct FrameRenderer::Resources {
     QuadRenderer quads;
-    CameraPass cameraPass{quads};
+    Handover handover;
+    CameraPass cameraPass{quads, handover};
     CameraSurface screen;
     std::unordered_map<Ref<RenderTexture>, CameraSurface> textures;
     QuadList interface;
@@ -72,6 +74,10 @@ int FrameRenderer::DrawCalls() const {
     return _resources->drawCalls;
 }
 
+int FrameRenderer::Handovers() const {
+    return _resources->handover.Pieces();
+}
+
 std::string FrameRenderer::DeviceName() {
     return GlText(GL_RENDERER);
 }
@@ -82,6 +88,7 @@ std::string FrameRenderer::DeviceVersion() {
 
 std::vector<Ref<Camera>> FrameRenderer::BeginFrame() {
     _resources->drawCalls = 0;
+    _resources->handover.Restart();
     _resources->cameraPass.ReleaseUnused();
     std::erase_if(_resources->textures, [](const auto& entry) { return !entry.first; });
 
@@ -136,6 +143,6 @@ void FrameRenderer::DrawInterface(Vector2Int size) {
     Ui::Draw(list);
     list.Regroup();
 
-    _resources->quads.Draw(list, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
-    _resources->drawCalls += static_cast<int>(list.Batches().size());
+    _resources->drawCalls +=
+        _resources->quads.Draw(list, glm::ortho(0.0f, static_cast<float>(size.x), 0.0f, static_cast<float>(size.y)));
 }

@@ -23,6 +23,8 @@ public:
 
     /// The calls that the last frame made to draw meshes and quads.
     int DrawCalls() const;
+    /// The pieces that the last frame was handed to the driver in before it was finished.
+    int Handovers() const;
 
     // For `Device::SetGraphics`.
     static std::string DeviceName();

@@ -276,7 +276,8 @@ void QuadList::AddTexture(const Rect& rect, unsigned texture, const Rect& uv, Co
 }
 
 void QuadList::AddImage(const Rect& rect, const AtlasRegion& region, Color tint, const SpriteOptions& options) {
-    if (Quad* quad = Add(QuadKind::Image, region.page, rect, tint, options.fill)) {
+    const bool styled = options.greyscale != 0 || options.silhouette != 0 || options.additive != 0;
+    if (Quad* quad = Add(QuadKind::Image, region.page, rect, tint, options.fill, styled)) {
         quad->shape = region.uv;
         quad->parameters = {options.greyscale, options.silhouette, options.additive, 0};
     }
@@ -303,7 +304,7 @@ void QuadList::AddGlyph(const Rect& rect, const AtlasRegion& region, const Glyph
     quad->parameters = {dilation * em, softness * em, 2 * Font::FieldReach * em, 0};
 }
 
-Quad* QuadList::Add(QuadKind kind, unsigned texture, const Rect& rect, Color color, QuadFill fill) {
+Quad* QuadList::Add(QuadKind kind, unsigned texture, const Rect& rect, Color color, QuadFill fill, bool styled) {
     color.a *= _opacity;
     if (!(color.a > 0 && rect.width > 0 && rect.height > 0) || ShowsNothing(fill))
         return nullptr;
@@ -324,7 +325,7 @@ Quad* QuadList::Add(QuadKind kind, unsigned texture, const Rect& rect, Color col
     if (overlap == Overlap::None)
         return nullptr;
 
-    QuadBatch batch{kind, texture, fill.kind != FillKind::None && fill.amount < 1, std::nullopt, _quads.size()};
+    QuadBatch batch{kind, texture, fill.kind != FillKind::None && fill.amount < 1, styled, std::nullopt, _quads.size()};
     if (overlap == Overlap::Some)
         batch.clip = _clips.back();
     if (_batches.empty() || !_batches.back().DrawsLike(batch))

@@ -77,12 +77,15 @@ struct QuadBatch {
     /// An atlas page, or the GL name of a texture.
     unsigned texture = 0;
     bool filled = false;
+    /// Images that are greyed, silhouetted or added to what lies behind; the rest take a cheaper program.
+    bool styled = false;
     std::optional<QuadClip> clip;
     std::size_t first = 0;
     std::size_t count = 0;
 
     bool DrawsLike(const QuadBatch& other) const {
-        return kind == other.kind && texture == other.texture && filled == other.filled && clip == other.clip;
+        return kind == other.kind && texture == other.texture && filled == other.filled && styled == other.styled &&
+               clip == other.clip;
     }
 };
 
@@ -128,7 +131,7 @@ public:
 
 private:
     /// The new quad, placed and tinted, or null when none of it would show.
-    Quad* Add(QuadKind kind, unsigned texture, const Rect& rect, Color color, QuadFill fill = {});
+    Quad* Add(QuadKind kind, unsigned texture, const Rect& rect, Color color, QuadFill fill = {}, bool styled = false);
     void AddShadow(const Rect& rect, const PanelStyle& style, float opacity);
 
     std::vector<Quad> _quads;

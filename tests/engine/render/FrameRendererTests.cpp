@@ -129,6 +129,42 @@ TEST_F(FrameRendererTest, TheInterfaceShowsATextureOverTheWorldInTheFrameItIsDra
     EXPECT_THAT(ColorAt({1, -1, 0}), Shows(Color::Blue));
 }
 
+TEST_F(FrameRendererTest, WorkHandedOverInPiecesStillBlendsOverWhatCameBefore) {
+    SpawnCamera();
+    // Nearly 4,000 triangles, most of them too small to see: enough to fill one piece, not two.
+    MeshRenderer& ball = Spawn<MeshRenderer>(R"({"MeshRenderer": {"material": "Materials/Unlit",
+        "mesh": {"parts": [{"shape": "Sphere", "position": [0, 0, 0], "size": 3, "sides": 64}]}}})");
+    ball.Owner().SetPosition({0, 0, 2});
+    ball.color = Color::Red;
+    SpawnQuad({0, 0, 0}, Color::White.WithAlpha(0.5f), "Materials/Billboard");
+
+    EXPECT_THAT(ColorAt({}), Shows(Color{1, 0.5f, 0.5f}));
+    EXPECT_EQ(renderer->Handovers(), 1);
+    EXPECT_THAT(ColorAt({1, 0, 0}), Shows(Color::Red)) << "beside the glass";
+
+    ball.Owner().SetActive(false);
+    EXPECT_THAT(ColorAt({}), Shows(Color{0.5f, 0.5f, 1}));
+    EXPECT_EQ(renderer->Handovers(), 0);
+}
+
+TEST_F(FrameRendererTest, ABlobShadowLiesBeneathWhatCastsItAndFadesWithHeight) {
+    Spawn<Camera>(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {
+        "isMain": true, "clearColor": "#ffffff", "lens": {"orthographic": true, "orthographicSize": 2}}})");
+    // Upright and turned, so that the camera sees only its shadow: 1 unit high and 0.7 across either way.
+    Renderer& caster = Spawn<Renderer>(R"({"position": [0, 1, 0], "rotation": [0, 45, 0],
+        "MeshRenderer": {"mesh": "Meshes/Quad", "material": "Materials/Unlit", "castShadows": true}})");
+
+    const Color beneath = ColorAt({});
+    EXPECT_LT(beneath.r, 0.8f);
+    EXPECT_GT(beneath.g, beneath.r) << "a shadow is tinted green";
+    EXPECT_THAT(ColorAt({0.45f, 0, 0.45f}), Shows(Color::White)) << "beyond its round edge";
+
+    caster.Owner().SetPosition({0, 2, 0});
+    EXPECT_GT(ColorAt({}).r, beneath.r);
+    caster.Owner().SetPosition({0, 5, 0});
+    EXPECT_THAT(ColorAt({}), Shows(Color::White));
+}
+
 TEST_F(FrameRendererTest, DrawsTheSameIslandAfterARestart) {
     const auto drawIsland = [&] {
         Screen::SetSize(320, 180);

@@ -3,6 +3,7 @@
 #include "engine/render/QuadList.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/gl/Framebuffer.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 #include "support/fakes/GlContext.h"
@@ -73,6 +74,21 @@ TEST_F(QuadRendererTest, FillsShowTheRightPart) {
     }
 }
 
+TEST_F(QuadRendererTest, OnlyTheImagesAskedToAreGreyedOrSilhouetted) {
+    Sprite square;
+    square.layers = {{.shape = SpriteShape::Box, .color = Color::Red}};
+    list.AddSprite({0, 0, 30, Side}, square, Color::White, {.preserveAspect = false});
+    list.AddSprite({30, 0, 30, Side}, square, Color::White, {.preserveAspect = false, .greyscale = 1});
+    list.AddSprite({60, 0, 30, Side}, square, Color::White, {.preserveAspect = false});
+    list.AddSprite({90, 0, 10, Side}, square, Color::Blue, {.preserveAspect = false, .silhouette = 1});
+
+    const Screenshot shot = Render();
+    EXPECT_EQ(shot.At({15, 50}), Color::Red);
+    EXPECT_NEAR(shot.At({45, 50}).g, 0.299f, 0.01f);
+    EXPECT_EQ(shot.At({75, 50}), Color::Red);
+    EXPECT_EQ(shot.At({95, 50}), Color::Blue);
+}
+
 TEST_F(QuadRendererTest, ClipsNestAndIgnoreTheTransform) {
     list.SetTransform(glm::translate(Matrix4(1), {10, 0, 0}));
     list.PushClip({0, 0, 60, Side});
@@ -100,6 +116,22 @@ TEST_F(QuadRendererTest, SpritesStandUprightAndTile) {
     EXPECT_EQ(shot.At({37, 75}), Color::Green);
     EXPECT_EQ(shot.At({37, 25}), Color::Black);
     EXPECT_EQ(shot.At({87, 75}), Color::Green);
+}
+
+TEST_F(QuadRendererTest, ALongBatchHandedOverInPiecesKeepsItsOrder) {
+    // 25 layers of one-pixel columns, each layer redder than the last, all in one batch.
+    constexpr int Layers = 25;
+    for (int quad = 0; quad < Layers * Side; ++quad)
+        list.AddRect({float(quad % Side), 0, 1, Side}, Color(float(quad / Side) / (Layers - 1), 1, 0));
+    ASSERT_EQ(list.Batches().size(), 1u);
+
+    Handover handover;
+    surface.Clear(Color::Black);
+    EXPECT_EQ(renderer.Draw(list, glm::ortho<float>(0, Side, 0, Side), QuadRenderer::Depth::Ignore, &handover), 3);
+    EXPECT_EQ(handover.Pieces(), 2) << "after 2,000 and 4,000 of its 5,000 triangles";
+    const Screenshot shot = surface.Read();
+    for (const int x : {0, 37, Side - 1})
+        EXPECT_EQ(shot.At({x, 50}), Color(1, 1, 0)) << "the last layer covers column " << x;
 }
 
 TEST_F(QuadRendererTest, ALetterLiesOverItsOutline) {

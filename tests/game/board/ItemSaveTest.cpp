@@ -83,6 +83,20 @@ TEST_F(ItemSave, ASaveDuringADragKeepsTheCellItWasLiftedFrom) {
     EXPECT_EQ(TallyAt({2, 2}).Count(), 1);
 }
 
+TEST_F(ItemSave, ASaveWhileHeldOverAnotherItemLeavesBothOnTheirCells) {
+    Start();
+    BaseItemScript& counter = Put(Counter, {2, 2});
+    Put(Egg, {5, 5});
+    Hold(counter, {5, 5});
+    counter.RequireComponent<Tally>().Add();
+
+    player.Restart();
+
+    EXPECT_THAT(CellsOf(Counter), ElementsAre(Cell(2, 2)));
+    EXPECT_EQ(TallyAt({2, 2}).Count(), 1);
+    EXPECT_EQ(KindAt({5, 5}), Egg);
+}
+
 TEST_F(ItemSave, RecordsThatCannotBePlacedAreReportedAndKept) {
     Start();
     for (const auto& record : {ItemData::Create(8999, {1, 1}), ItemData::Create(Egg, {50, 1})})

@@ -90,6 +90,15 @@ TEST_F(LandTest, TwoFreePiecesClearTogetherAndAgainAfterAReset) {
     EXPECT_FALSE(Ground().IsAreaShaded(Clouded));
 }
 
+TEST_F(LandTest, AResetLandKeepsOneNoticeThatItIsReady) {
+    Start(Cloud("Glade", R"("costToClear": ["Energy", 5], "notification": true)"));
+    player.RunFrames(2);
+    EXPECT_EQ(Notifications("Glade is ready to clear!"), 1);
+    Land("Glade").ResetSelf();
+    player.RunFrames(2);
+    EXPECT_EQ(Notifications("Glade is ready to clear!"), 1);
+}
+
 TEST_F(LandTest, ASwitchNeverOpensTheLandNorBringsBackWhatWasPaidFor) {
     Start(Cloud("Fog", R"("requiredLevel": 2, "notification": true)") + "," +
           Cloud("Glade", R"("costToClear": ["Energy", 5])") + R"(,
@@ -170,6 +179,14 @@ TEST_F(RepairTest, AChainRepairsEachMemberOnceForOnePrice) {
     EXPECT_EQ(Count(Flour), 5);
     EXPECT_EQ(KindAt({7, 7}), Ruin);
     EXPECT_EQ(Stored(Egg), 3);
+
+    // A bound action may call for a repair again within the frame.
+    Repairable& lone = At<Repairable>({7, 7});
+    const SubscriptionId again = Repairable::Repaired.SubscribeUnowned([&] { ++repairs; });
+    lone.DoRepair();
+    lone.DoRepair();
+    Repairable::Repaired.Unsubscribe(again);
+    EXPECT_EQ(repairs, 6);
 }
 
 } // namespace

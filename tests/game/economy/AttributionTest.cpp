@@ -178,6 +178,8 @@ TEST_F(AttributionTest, AndroidAsksNothingAndSendsNoValues) {
     EXPECT_EQ(LastEvent("att_authorization_status"), "none");
     EXPECT_THAT(Told("conversionValue"), testing::IsEmpty());
     EXPECT_THAT(Told("attribution"), testing::ElementsAre("production", "production"));
+    // The app secret comes from the attribution settings.
+    EXPECT_THAT(Told("secretId"), testing::ElementsAre(1, 1));
 }
 
 TEST_F(AttributionTest, IosAsksAndSendsEachRiseOnce) {

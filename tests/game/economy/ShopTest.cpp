@@ -2,11 +2,14 @@
 #include "engine/content/Content.h"
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/Button.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
+#include "game/economy/ads/TarniaRewardedAds.h"
+#include "game/economy/energy/EnergyManager.h"
 #include "game/economy/market/MarketCategory.h"
 #include "game/economy/market/MarketItemView.h"
 #include "game/economy/market/MarketManager.h"
@@ -20,6 +23,7 @@
 #include "game/economy/purchases/TarniaIAPTransactionHandler.h"
 #include "game/economy/wallet/PurchasablePack.h"
 #include "game/foundation/GameTime.h"
+#include "game/foundation/startup/SessionManager.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/widgets/TabbedView.h"
 #include "game/progression/celebration/CelebrationMenu.h"
@@ -113,6 +117,8 @@ TEST_F(ShopTest, AnEntryHasOneArrowAtATime) {
 
     shop->PopulateItems();
     player.RunFrames();
+    // An arrow taken away is no arrow, even before the end of its frame.
+    Destroy(*shop->ShowPointerToItem(Wheat()));
     const Ref<SceneObject> arrow = shop->ShowPointerToItem(Wheat());
     ASSERT_TRUE(arrow);
 
@@ -144,6 +150,60 @@ TEST_F(ShopTest, AStorePurchaseIsGrantedEvenWhenSoldOut) {
     player.RunSeconds(5);
     EXPECT_EQ(Wallet().GemsAmount(), 80);
     EXPECT_EQ(offer->amountRemaining, 0);
+}
+
+TEST_F(ShopTest, ASoldOutCardSellsNothingAndStartsNoPurchase) {
+    Wallet().SetGoldAmount(1000);
+    Wallet().SetGemsAmount(1000);
+    const Ref<MarketWindow> shop = Menus().ShowShopWindow();
+    int sold = 0;
+    const SubscriptionId counting = MarketWindow::ItemPurchased.SubscribeUnowned([&] { ++sold; });
+    for (const auto& offer : {Offers("Farm").front(), Offers("Gems").front()}) {
+        offer->amountRemaining = 0;
+        shop->PopulateItems();
+        for (MarketItemView* card : shop->GetComponentsInChildren<MarketItemView>(Include::Inactive)) {
+            if (card->Item() != offer->Item)
+                continue;
+            card->ButtonPressed();
+            EXPECT_TRUE(card->buyButton->interactable) << offer->Item->DisplayName();
+        }
+        player.RunFrames(2);
+    }
+    MarketWindow::ItemPurchased.Unsubscribe(counting);
+    EXPECT_EQ(sold, 0);
+    EXPECT_EQ(Wallet().GoldAmount(), 1000);
+    EXPECT_EQ(Wallet().GemsAmount(), 1000);
+    Drive("expect no widget \"Confirm\"");
+}
+
+TEST_F(ShopTest, SavedOffersWhoseEntriesAreGoneAreDropped) {
+    Wallet().SetGoldAmount(30);
+    MarketOffers farm = Offers("Farm");
+    ASSERT_EQ(farm.size(), 4u);
+    farm[1]->index = -1;
+    farm[2]->index = 99;
+    Market().PurchaseItem(*farm[0], {}, true);
+
+    ExpectError("has item with invalid index -1.");
+    ExpectError("has item with invalid index 99.");
+    player.Restart();
+    farm = Offers("Farm");
+    ASSERT_EQ(farm.size(), 2u);
+    EXPECT_EQ(farm[0]->amountRemaining, 0);
+}
+
+// The day's check at the very moment of the threshold is not yet past it, and the next one is.
+TEST_F(ShopTest, ADayPackComesOnceEvenIfADayCheckFallsOnItsThreshold) {
+    Packs().dayUnlockedPacks = {&Pack("Farmer")};
+    Packs().packsUnlockedAtDays = {1};
+    const TimeSpan skipped = GameTime::Now() - player.platform.clock.UtcNow();
+    const DateTime threshold = AppInterface::SessionManager->FirstSessionStartTime() + TimeSpan::FromDays(1);
+    for (const int second : {0, 1, 2}) {
+        player.platform.clock.SetUtcNow(threshold - skipped + TimeSpan::FromSeconds(second));
+        Packs().CheckQueuedPacks();
+        EXPECT_EQ(RunningPacks(), second == 0 ? std::vector<std::string>() : std::vector<std::string>{"Farmer"})
+            << second;
+    }
 }
 
 TEST_F(ShopTest, TheDispatcherCountsWhatItGrantsAndLeavesTheRestUnfinished) {
@@ -246,6 +306,20 @@ TEST_F(ShopTest, ABalloonGivesOneOfItsCheapOffersForOneVideo) {
     EXPECT_TRUE(UiProbe::ShowsText("50 Coins RECEIVED!"));
     EXPECT_EQ(Wallet().GoldAmount(), 50);
     EXPECT_EQ(Menus().GetMenuOfType<AdRewardSelectionPopup>(), nullptr);
+}
+
+TEST_F(ShopTest, AVideoAbandonedInTheShopGrantsNothingOnceTheShopHasClosed) {
+    const int energy = AppInterface::EnergyManager->CurrentEnergy();
+    const Ref<MarketWindow> shop = Menus().ShowShopWindow();
+    Drive("tap \"EnergyTab\"\ntap \"VideoEnergy/Buy\"\nwait 0.5\ntap \"Cancel\"");
+    shop->CloseMenu();
+    player.RunSeconds(1);
+    ASSERT_FALSE(shop);
+
+    // Another video, watched elsewhere.
+    TarniaRewardedAds::RewardedVideoAdRewarded.Raise("Store_Energy");
+    player.RunSeconds(3);
+    EXPECT_EQ(AppInterface::EnergyManager->CurrentEnergy(), energy);
 }
 
 TEST_F(ShopTest, WithoutAStoreOnlyItsPricesWait) {

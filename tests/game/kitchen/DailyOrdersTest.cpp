@@ -1,5 +1,6 @@
 #include "KitchenTest.h"
 
+#include "core/text/Format.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/kitchen/orders/DailyOrderScript.h"
 #include "support/game/SampleItems.h"
@@ -31,6 +32,23 @@ TEST_F(DailyOrdersTest, TheBonusOfAFullBoardGoesIntoTheBubble) {
 
     Drive("wait 3\nback\ntap item \"Order Board\"\nwait 3");
     EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 1);
+}
+
+TEST_F(DailyOrdersTest, TheBonusIsPlacedOnceWhenTheLastOrderIsDelivered) {
+    // A quit lands the icons first; a periodic save just before the game dies does not.
+    for (const char* leaving : {"restart", "call PersistenceManager.DoSave\nkill", "back"}) {
+        SCOPED_TRACE(leaving);
+        for (const auto& order : Board().CurrentOrders())
+            Pantry().AddItemID(order->itemUniqueId, order->requiredQuantity);
+        const int chests = CountOnBoard(TreasureChest);
+        Drive(Format("tap item \"Order Board\"\nrepeat {0} tap \"Deliver\"\n{1}\nwait 3",
+                     Board().CurrentOrders().size(), leaving));
+        EXPECT_EQ(CountOnBoard(TreasureChest), chests + 1);
+
+        Drive("restart");
+        EXPECT_EQ(CountOnBoard(TreasureChest), chests + 1);
+        Board().ResetOrders();
+    }
 }
 
 TEST_F(DailyOrdersTest, TheCountdownShowsEveryHourLeft) {

@@ -52,6 +52,23 @@ TEST_F(HarvestableTest, ALimitAlsoEndsAProducerOfCurrency) {
     EXPECT_EQ(CountOnBoard(WishingWell), 0);
 }
 
+TEST_F(HarvestableTest, RemovingAProducerThatItsLastChargesSpendGoesTheWayOfAnyRemoval) {
+    auto& bush = Placed<Harvestable>(WildBush);
+    bush.maxChargesFinishedEffectPrefab = nullptr;
+    bush.CompleteNow();
+    bush.CompleteNow();
+    Skip(46);
+    ASSERT_EQ(bush.ChargesReadyToCollect(), 2);
+    int removals = 0;
+    bush.BaseItem()->Destroyed.SubscribeUnowned([&] { ++removals; });
+
+    bush.BaseItem()->DestroySelf(true, false);
+    player.RunFrames(2);
+    EXPECT_EQ(removals, 1);
+    EXPECT_EQ(CountOnBoard(WildBush), 0);
+    EXPECT_EQ(CountOnBoard(Blueberries) + GameLevel::Current()->overflowBubble->Count(), 6);
+}
+
 TEST_F(HarvestableTest, ASpentProducerLeavesEvenIfTheGameWasQuitFirst) {
     for (int picking = 0; picking < 3; ++picking)
         Placed<Harvestable>(WildBush).CompleteNow();

@@ -11,6 +11,8 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/persistence/PersistenceManager.h"
+#include "game/foundation/scenes/SceneManifest.h"
+#include "game/foundation/scenes/SceneTransitionManager.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/debug/BoardCheats.h"
 #include "game/menus/debug/DebugLists.h"
@@ -50,6 +52,14 @@ TEST_F(CheatMenuTest, ASaveIsAnnouncedOnlyWhenItWasWritten) {
     SaveAs("one");
     EXPECT_EQ(log.Count("Saved file: one"), 1);
     Drive("expect file \"GameData/one\"");
+
+    // The main file with nothing new in it is not written again.
+    Saves().DoSave();
+    SaveAs(Saves().gameDataFile);
+    player.platform.files.FailWrites(FileFault::Denied, "two");
+    ExpectError("two");
+    SaveAs("two");
+    EXPECT_EQ(log.Count("Saved file:"), 1);
 }
 
 TEST_F(CheatMenuTest, LoadingTheMainSaveReloadsItAsItIs) {
@@ -147,6 +157,22 @@ TEST_F(CheatMenuTest, TheAdNetworkLinesNeedTheRevenueProvider) {
     Cheats().LogSKAdNetworkCurrentData();
     EXPECT_EQ(log.Count("Revenue (cents): 0, Last Conversion Value: 4"), 1);
     EXPECT_THAT(log.Messages(), testing::Contains("Conversion Value: 0"));
+}
+
+// While one level is left and the next is not yet there, the board cheats have no board to act on.
+TEST_F(CheatMenuTest, BetweenTwoLevelsTheBoardCheatsDoNothing) {
+    Drive("wait 1");
+    Cheats().PowerMerge();
+    AppInterface::SceneTransitionManager->GoToGameLevel(SceneManifest::Instance()->Find(1), /*transition=*/true);
+    ASSERT_TRUE(player.RunUntil([] { return !GameLevel::Current(); }, 10));
+
+    EXPECT_EQ(BoardCheats::CreateItem(*ItemFactory::GetPrefabBaseItem(SampleItems::Wheat)), nullptr);
+    BoardCheats::KillCustomers();
+    BoardCheats::PlayTruckUnlock();
+    BoardCheats::ResetLevel();
+    Cheats().PowerMerge();
+    Drive("wait until board\nwait 8");
+    EXPECT_NO_THROW(CheckBoard());
 }
 
 // Each round merges what it can and taps what is ripe or storable, until a round changes nothing.

@@ -31,6 +31,7 @@
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/menus/widgets/NumberReadoutScript.h"
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/events/TimedEventView.h"
@@ -82,15 +83,44 @@ TEST_F(UIManagerTest, CinematicModeEndsEvenIfItsBlockerWasClosed) {
     EXPECT_EQ(overlays.alpha, 1);
 }
 
-TEST_F(UIManagerTest, AGoldBadgeFollowsTheWallet) {
-    InteractionCostUI& badge =
-        *Instantiate(&Content::Load<InteractionCostUI>("Overlays/CostBadge"), Windows().screenSpaceItemUIParent);
-    badge.Populate({.costType = CostType::Gold, .currencyCost = Gold() + 1});
-    EXPECT_FALSE(badge.interactButton->interactable);
+TEST_F(UIManagerTest, AGoldOrGemBadgeFollowsTheWallet) {
+    CurrencyManager& wallet = *AppInterface::CurrencyManager;
+    const struct {
+        CostType costType;
+        int (CurrencyManager::*amount)() const;
+        void (CurrencyManager::*add)(int);
+    } currencies[] = {
+        {CostType::Gold, &CurrencyManager::GoldAmount, &CurrencyManager::AddGold},
+        {CostType::Gems, &CurrencyManager::GemsAmount, &CurrencyManager::AddGems},
+    };
+    for (const auto& [costType, amount, add] : currencies) {
+        SCOPED_TRACE(Format("{0}", costType));
+        InteractionCostUI& badge =
+            *Instantiate(&Content::Load<InteractionCostUI>("Overlays/CostBadge"), Windows().screenSpaceItemUIParent);
+        badge.Populate({.costType = costType, .currencyCost = (wallet.*amount)() + 1});
+        EXPECT_FALSE(badge.interactButton->interactable);
 
-    AppInterface::CurrencyManager->AddGold(1);
+        (wallet.*add)(1);
+        Drive("wait 0.1");
+        EXPECT_TRUE(badge.interactButton->interactable);
+
+        (wallet.*add)(-1);
+        Drive("wait 0.1");
+        EXPECT_FALSE(badge.interactButton->interactable);
+    }
+}
+
+TEST_F(UIManagerTest, TheHudReadoutsFollowTheWalletAfterTheFirstFrame) {
+    CurrencyManager& wallet = *AppInterface::CurrencyManager;
+    const GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
     Drive("wait 0.1");
-    EXPECT_TRUE(badge.interactButton->interactable);
+    wallet.AddGold(7);
+    wallet.AddDust(5);
+    wallet.AddGems(3);
+    Drive("wait 0.1");
+    EXPECT_EQ(hud.GoldInfo->value, wallet.GoldAmount());
+    EXPECT_EQ(hud.DustInfo->value, wallet.DustAmount());
+    EXPECT_EQ(hud.GemsInfo->value, wallet.GemsAmount());
 }
 
 TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {

@@ -3,8 +3,10 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/FlatRenderer.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/render/gl/MeshShaders.h"
 #include "engine/render/gl/QuadRenderer.h"
+#include "engine/render/mesh/MeshData.h"
 #include "engine/scene/Time.h"
 
 #include <GLES3/gl3.h>
@@ -28,8 +30,8 @@ void Clear(const std::optional<Color>& color) {
 
 } // namespace
 
-CameraPass::CameraPass(QuadRenderer& quads)
-    : _quads(quads), _multiplyMask(MeshShaders::ScreenVertex, MeshShaders::MultiplyMask) {}
+CameraPass::CameraPass(QuadRenderer& quads, Handover& handover)
+    : _quads(quads), _handover(handover), _multiplyMask(MeshShaders::ScreenVertex, MeshShaders::MultiplyMask) {}
 
 int CameraPass::Draw(const Camera& camera) {
     const CameraView view = camera.View();
@@ -72,14 +74,15 @@ void CameraPass::DrawMeshes(const DrawQueue::Item& item) {
     const unsigned texture = state.page ? _quads.SpritePage(*state.page) : 0;
     _meshes.Draw(*state.mesh, state.slot, state.shader, texture, item.instances);
     ++_drawCalls;
+    _handover.Drawn((*state.mesh)->Slots()[state.slot].size() / 3 * item.instances.size());
 }
 
 void CameraPass::FlushFlats(const CameraView& view) {
     if (_flats.Empty())
         return;
     glEnable(GL_POLYGON_OFFSET_FILL);
-    _quads.Draw(_flats, view.WorldToClip(), _flatsAreOverlay ? QuadRenderer::Depth::Ignore : QuadRenderer::Depth::Test);
-    _drawCalls += static_cast<int>(_flats.Batches().size());
+    const QuadRenderer::Depth depth = _flatsAreOverlay ? QuadRenderer::Depth::Ignore : QuadRenderer::Depth::Test;
+    _drawCalls += _quads.Draw(_flats, view.WorldToClip(), depth, &_handover);
     _flats.Clear();
 }
 

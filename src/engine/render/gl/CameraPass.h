@@ -5,13 +5,15 @@
 #include "engine/render/gl/MeshDrawer.h"
 
 class Camera;
+class Handover;
 class Material;
 class QuadRenderer;
 
 /// Draws what a camera sees into the bound framebuffer, which must have a depth buffer.
 class CameraPass {
 public:
-    explicit CameraPass(QuadRenderer& quads);
+    /// Counts what it draws in `handover`.
+    CameraPass(QuadRenderer& quads, Handover& handover);
 
     /// Returns the number of draw calls it made.
     int Draw(const Camera& camera);
@@ -24,6 +26,7 @@ private:
     void ApplyImageEffect(const Material& effect);
 
     QuadRenderer& _quads;
+    Handover& _handover;
     MeshDrawer _meshes;
     ShaderProgram _multiplyMask;
     /// The run of flat renderers that has not been drawn yet.

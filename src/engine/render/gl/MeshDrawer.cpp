@@ -53,7 +53,7 @@ void Fill(GLenum target, const GlObject& buffer, std::span<const T> items, GLenu
 MeshDrawer::MeshDrawer()
     : _plain(MeshShaders::Vertex, MeshShaders::Plain),
       _textured(MeshShaders::Vertex, MeshShaders::Textured),
-      _blob(MeshShaders::Vertex, MeshShaders::Blob),
+      _blob(std::string(MeshShaders::BlobDefines).append(MeshShaders::Vertex), MeshShaders::Blob),
       _water(MeshShaders::Vertex, MeshShaders::Water) {}
 
 void MeshDrawer::Begin(const CameraView& view, float time) {

@@ -19,8 +19,13 @@ uniform mat4 worldToClip;
 uniform vec3 toSun;
 uniform float lighting;
 
+#ifdef BLOB
+// A blob has one colour all over: a flat one spares interpolating it at every pixel.
+flat out vec4 vColor;
+#else
 // Without centroid, multisampling reads colours from beyond the edges of thin triangles.
 centroid out vec4 vColor;
+#endif
 out vec2 vUv;
 out vec2 vGround;
 flat out vec2 vStyle;
@@ -47,6 +52,8 @@ void main() {
 }
 )";
 
+inline constexpr std::string_view BlobDefines = "#define BLOB\n";
+
 inline constexpr std::string_view Plain = R"(
 centroid in vec4 vColor;
 out vec4 result;
@@ -70,8 +77,9 @@ void main() {
 }
 )";
 
+/// Takes the vertex shader with `BlobDefines`.
 inline constexpr std::string_view Blob = R"(
-centroid in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vUv;
 flat in vec2 vStyle;
 out vec4 result;

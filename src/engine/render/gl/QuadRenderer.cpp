@@ -2,6 +2,7 @@
 
 #include "engine/render/QuadList.h"
 #include "engine/render/gl/AtlasTextures.h"
+#include "engine/render/gl/Handover.h"
 #include "engine/render/gl/QuadShaders.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/sprites/Atlas.h"
@@ -27,7 +28,7 @@ std::string DefinesFor(const QuadBatch& batch) {
     // In the order of `QuadKind`.
     constexpr const char* Kinds[] = {"IMAGE", "GLYPH", "SOLID", "PANEL", "SHADOW", "IMAGE"};
     return std::string("#define ") + Kinds[int(batch.kind)] + "\n" + (batch.filled ? "#define FILLED\n" : "") +
-           (batch.clip ? "#define CLIPPED\n" : "");
+           (batch.styled ? "#define STYLED\n" : "") + (batch.clip ? "#define CLIPPED\n" : "");
 }
 
 /// OpenGL ES 3.0 cannot start a draw at a later instance, so the attributes are moved there.
@@ -55,7 +56,7 @@ void SetClip(const ShaderProgram& program, const QuadClip& clip) {
 
 struct QuadRenderer::Resources {
     const ShaderProgram& ProgramFor(const QuadBatch& batch) {
-        auto& program = programs[int(batch.kind)][batch.filled][batch.clip.has_value()];
+        auto& program = programs[int(batch.kind)][batch.filled][batch.styled][batch.clip.has_value()];
         if (!program)
             program.emplace(DefinesFor(batch) + QuadShaders::Vertex, DefinesFor(batch) + QuadShaders::Fragment);
         return *program;
@@ -73,8 +74,8 @@ struct QuadRenderer::Resources {
     GlObject instances{GlObject::Kind::Buffer};
     AtlasTextures sprites{Atlas::Sprites()};
     AtlasTextures glyphs{Atlas::Glyphs()};
-    /// By kind, filled and clipped; compiled when first needed.
-    std::optional<ShaderProgram> programs[int(QuadKind::Texture) + 1][2][2];
+    /// By kind, filled, styled and clipped; compiled when first needed.
+    std::optional<ShaderProgram> programs[int(QuadKind::Texture) + 1][2][2][2];
 };
 
 QuadRenderer::QuadRenderer() : _resources(std::make_unique<Resources>()) {
@@ -88,9 +89,11 @@ QuadRenderer::QuadRenderer() : _resources(std::make_unique<Resources>()) {
 
 QuadRenderer::~QuadRenderer() = default;
 
-void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth depth) {
+int QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth depth, Handover* handover) {
     if (list.Empty())
-        return;
+        return 0;
+    // Each quad is two triangles.
+    const std::size_t piece = handover ? Handover::PieceSize / 2 : list.Quads().size();
 
     glActiveTexture(GL_TEXTURE0);
     _resources->sprites.Update();
@@ -103,6 +106,7 @@ void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth 
 
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
+    int calls = 0;
     for (const QuadBatch& batch : list.Batches()) {
         const ShaderProgram& program = _resources->ProgramFor(batch);
         program.Use();
@@ -111,12 +115,18 @@ void QuadRenderer::Draw(const QuadList& list, const Matrix4& toClipSpace, Depth 
         if (batch.clip)
             SetClip(program, *batch.clip);
         glBindTexture(GL_TEXTURE_2D, _resources->TextureFor(batch));
-        PointAttributesAt(batch.first);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
+        for (std::size_t done = 0; done < batch.count; done += piece, ++calls) {
+            const std::size_t count = std::min(piece, batch.count - done);
+            PointAttributesAt(batch.first + done);
+            glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+            if (handover)
+                handover->Drawn(2 * count);
+        }
     }
 
     glBindVertexArray(0);
     glDepthMask(GL_TRUE);
+    return calls;
 }
 
 unsigned QuadRenderer::SpritePage(unsigned page) {

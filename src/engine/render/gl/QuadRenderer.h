@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class Handover;
 class QuadList;
 
 /// Draws quad lists into the bound framebuffer and viewport. Lives within the life of one GL context.
@@ -16,8 +17,10 @@ public:
 
     /// `toClipSpace` takes the list's target space to clip space: an orthographic matrix for the interface, the
     /// camera's view-projection for the world. Depth is never written and both faces show. Leaves premultiplied
-    /// blending on, face culling off and depth writes on.
-    void Draw(const QuadList& list, const Matrix4& toClipSpace, Depth depth = Depth::Ignore);
+    /// blending on, face culling off and depth writes on. With a `handover`, a long batch is drawn in pieces, each
+    /// counted there. Returns the number of draw calls made.
+    int Draw(const QuadList& list, const Matrix4& toClipSpace, Depth depth = Depth::Ignore,
+             Handover* handover = nullptr);
 
     /// The GL name of a page of the sprite atlas, with every sprite painted so far on it.
     unsigned SpritePage(unsigned page);

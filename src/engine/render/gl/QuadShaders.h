@@ -1,7 +1,7 @@
 #pragma once
 
 /// One source for every kind of quad. A software rasteriser pays for each branch whether it is taken or not, so the
-/// renderer compiles a program for each mix of IMAGE, GLYPH, SOLID, PANEL or SHADOW with FILLED and CLIPPED.
+/// renderer compiles a program for each mix of IMAGE, GLYPH, SOLID, PANEL or SHADOW with FILLED, STYLED and CLIPPED.
 namespace QuadShaders {
 
 inline constexpr const char* Vertex = R"(
@@ -22,7 +22,13 @@ uniform vec2 viewport;
 out vec2 vPoint;
 out vec2 vUv;
 out vec2 vTarget;
+// Only panels and rectangles shade from top to bottom. Elsewhere the colour is the same all over, and a flat one
+// spares interpolating it at every pixel.
+#if defined(PANEL) || defined(SOLID)
 out vec4 vColor;
+#else
+flat out vec4 vColor;
+#endif
 flat out vec3 vHalfSizeAndDensity;
 flat out vec4 vShape;
 flat out vec4 vBorderColor;
@@ -74,7 +80,11 @@ inline constexpr const char* Fragment = R"(
 in vec2 vPoint;
 in vec2 vUv;
 in vec2 vTarget;
+#if defined(PANEL) || defined(SOLID)
 in vec4 vColor;
+#else
+flat in vec4 vColor;
+#endif
 flat in vec3 vHalfSizeAndDensity;
 flat in vec4 vShape;
 flat in vec4 vBorderColor;
@@ -115,9 +125,11 @@ vec4 Shade() {
 #if defined(IMAGE)
     // The bias picks the larger of the two nearest mip levels, which is sharper and cheaper than blending them.
     vec4 texel = texture(picture, vUv, -0.4);
+#ifdef STYLED
     texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, vec3(0.299, 0.587, 0.114))), vParameters.x);
     texel.rgb = mix(texel.rgb, vec3(texel.a), vParameters.y);
     texel.a *= 1.0 - vParameters.z;
+#endif
     return texel * vColor;
 #elif defined(GLYPH)
     return vColor * clamp(texture(picture, vUv, -1.0).r * vParameters.x + vParameters.y, 0.0, 1.0);

@@ -87,7 +87,8 @@ void AutoTapItem::Activate() {
         }
         for (const BaseItemScript* item :
              GameLevel::Current()->World()->GetItemsWithId(kind->uniqueId, /*onlyReachable=*/true)) {
-            if (item->Owner().IsDoomed())
+            // An earlier tap may have taken it off the board.
+            if (!item->Level() || item->Owner().IsDoomed())
                 continue;
             item->RequireComponent<BaseItemTappableUI>().DidTapItemUi();
             if (!tapAllReachable)
