@@ -10,7 +10,7 @@
 #include "game/kitchen/travel/ExpeditionButton.h"
 #include "game/kitchen/travel/ExpeditionMenu.h"
 #include "game/menus/UIManager.h"
-#include "game/menus/dialogs/UIPointer.h"
+#include "game/menus/widgets/UIPointer.h"
 
 namespace {
 
