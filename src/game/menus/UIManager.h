@@ -33,6 +33,7 @@ class QuestDetailsWindow;
 class QuestListWindow;
 class QuestionWindow;
 class RecipeUnlockWindow;
+struct Rect;
 class SceneEnteringMenu;
 class ScrollingLabelPanel;
 class SettingsMenu;
@@ -172,6 +173,8 @@ public:
                                     float delay = 0, TextStyle* material = nullptr);
     void SpawnFadingAlertLabel(const std::string& text, Sprite* icon = nullptr, Action buttonAction = {},
                                float delay = 0);
+    /// Whether a fading alert now lies in that part of the screen.
+    bool IsFadingAlertWithin(const Rect& screenRect);
     void SpawnRareRewardLabel(Vector3 position, float delay = 0, bool fromUI = false);
 
     // Flying icons ("doobers"). They are the grant: each credits its share as it lands. All return the delay after
@@ -241,4 +244,5 @@ private:
     Ref<CanvasGroup> _screenSpaceUICanvasGroup;
     Ref<CanvasGroup> _interfaceCanvasGroup;
     Ref<DooberFlights> _flights;
+    std::vector<Ref<ScrollingLabelPanel>> _fadingAlerts;
 };

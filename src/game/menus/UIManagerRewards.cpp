@@ -3,6 +3,7 @@
 #include "game/menus/UIManager.h"
 
 #include "core/text/Format.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/economy/energy/EnergyManager.h"
@@ -88,6 +89,15 @@ void UIManager::SpawnFadingAlertLabel(const std::string& text, Sprite* icon, Act
     panel.Populate(text, icon, std::move(buttonAction));
     panel.ScrollDistance = 0;
     panel.PlayScrollingAnimation();
+    std::erase(_fadingAlerts, nullptr);
+    _fadingAlerts.emplace_back(&panel);
+}
+
+bool UIManager::IsFadingAlertWithin(const Rect& screenRect) {
+    std::erase(_fadingAlerts, nullptr);
+    return std::ranges::any_of(_fadingAlerts, [&](const Ref<ScrollingLabelPanel>& alert) {
+        return !alert->Owner().IsDoomed() && RectTransform::Of(alert->Owner()).ScreenRect().Overlaps(screenRect);
+    });
 }
 
 void UIManager::SpawnRareRewardLabel(Vector3 position, float delay, bool fromUI) {

@@ -1,13 +1,16 @@
 #include "KitchenTest.h"
 
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/kitchen/cooking/ApplianceMenu.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
 #include "game/kitchen/travel/ExpeditionButton.h"
 #include "game/kitchen/travel/ExpeditionMenu.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/widgets/UIPointer.h"
 
 namespace {
 
@@ -118,6 +121,22 @@ TEST_F(CookingTest, TheWindowOfAnApplianceThatHasGoneClosesWhenItIsUsed) {
     player.RunFrames();
     windows.front()->RecipesButtonPressed();
     Drive("wait 1\nexpect no window ApplianceMenu\nexpect no window CompendiumMenu");
+}
+
+TEST_F(CookingTest, APointerAtADishThatCannotBeCookedShowsWholeOnItsCard) {
+    // The first card of the list, and one that the list scrolls to.
+    for (const char* name : {"Berry Jam", "Apple Pie"}) {
+        Oven().OpenMenuAndHighlightRecipe(RecipeNamed(name));
+        Drive("wait 0.5");
+        const std::vector<UIPointer*> pointers = SceneManager::FindAll<UIPointer>();
+        ASSERT_EQ(pointers.size(), 1) << name;
+        SceneObject& card = *pointers.front()->Owner().Parent();
+        const Rect arrow = RectTransform::Of(pointers.front()->arrowImage->Owner()).ScreenRect();
+        const Rect list = RectTransform::Of(card.GetComponentInParent<ScrollView>()->Owner()).ScreenRect();
+        EXPECT_EQ(arrow.Intersection(RectTransform::Of(card).ScreenRect()), arrow) << name;
+        EXPECT_EQ(arrow.Intersection(list), arrow) << name;
+        Drive("back\nwait until no window ApplianceMenu");
+    }
 }
 
 TEST_F(CookingTest, TheApplianceThatMakesADishIsLookedForOnThisIslandOnly) {

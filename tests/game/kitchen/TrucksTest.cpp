@@ -4,6 +4,7 @@
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/debug/BoardCheats.h"
 #include "support/game/SampleItems.h"
 
 using namespace SampleItems;
@@ -12,6 +13,8 @@ namespace {
 
 class TrucksTest : public KitchenTest {
 protected:
+    static constexpr int GullRock = 3;
+
     static ApplianceScript& Truck() { return Placed<ApplianceScript>(SnackTruck); }
 
     static void ParkTruck(Vector2Int near) {
@@ -39,6 +42,42 @@ TEST_F(TrucksTest, ADishFinishedOnTheRoadIsNotFinishedAgainAtHome) {
     EXPECT_EQ(finished, 1);
     EXPECT_EQ(CountOnBoard(SnackTruck), 1);
     EXPECT_FALSE(Truck().IsCooking());
+}
+
+// Once a truck is gone for good, no copy of it may come back from a level it stood in before: with the old truck that
+// a reset brings back, repaired again, there would be more trucks than the roads have room for.
+TEST_F(TrucksTest, ATruckRemovedForGoodLeavesNoCopyBehind) {
+    ParkTruck({9, 8});
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    ASSERT_EQ(CountOnBoard(SnackTruck), 1);
+    BoardCheats::ResetLevel();
+    ASSERT_EQ(CountOnBoard(SnackTruck), 0);
+
+    TravelTo(&SceneManifest::Instance()->Home());
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+    player.Restart();
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+}
+
+// Gull Rock has no road: the trucks wait there in memory only, and a quit leaves them in the level they came from.
+TEST_F(TrucksTest, AfterAQuitWhereNoTruckParksTheTruckIsWhereItLastStoodAndPaysOnce) {
+    ParkTruck({9, 8});
+    StartCooking(Truck(), "Berry Jam");
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    Skip(20);
+    Truck().DidTapItemUi();
+    ASSERT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
+
+    TravelTo(SceneManifest::Instance()->Find(GullRock));
+    player.Restart();
+    TravelTo(&SceneManifest::Instance()->Home());
+    EXPECT_EQ(CountOnBoard(SnackTruck), 0);
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    ASSERT_EQ(CountOnBoard(SnackTruck), 1);
+    EXPECT_FALSE(Truck().IsCooking());
+    Truck().DidTapItemUi();
+    player.RunFrames(2);
+    EXPECT_EQ(Pantry().GetCountOfItem(BerryJam), 1);
 }
 
 TEST_F(TrucksTest, TheCutScenePaysAtOnceAndListsWhatTheTruckCanCook) {

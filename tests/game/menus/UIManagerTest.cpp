@@ -19,10 +19,13 @@
 #include "game/board/level/WorldManager.h"
 #include "game/board/panels/ItemInfoPanel.h"
 #include "game/board/panels/ItemTooltip.h"
+#include "game/economy/energy/EnergyManager.h"
+#include "game/economy/energy/EnergyReadout.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/SceneEnteringMenu.h"
+#include "game/kitchen/cards/CraftingRecipeView.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/menus/dialogs/QuestionWindow.h"
 #include "game/menus/dialogs/SettingsMenu.h"
@@ -35,7 +38,10 @@
 #include "game/progression/celebration/CelebrationCurrencyReward.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/events/TimedEventView.h"
+#include "game/progression/level/PlayerExpReadout.h"
+#include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/tutorial/TutorialPanelScript.h"
+#include "support/engine/Gestures.h"
 #include "support/fakes/GlContext.h"
 #include "support/game/GameTest.h"
 
@@ -162,6 +168,38 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     // Five seconds from when it first showed, window or not.
     Drive("wait 3.6");
     EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
+}
+
+TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
+    // On a low screen the alert lies where the banners do; on a tall one it lies below them.
+    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", false), std::pair("720x1280", true)}) {
+        Drive(Format("size {0}\nwait 0.1", size));
+        AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
+        Drive("wait 0.5");
+        ASSERT_TRUE(UiProbe::ShowsText("Soup is ready!")) << size;
+
+        Windows().SpawnFadingAlertLabel("A spot for a food truck!");
+        Drive("wait 0.5");
+        EXPECT_TRUE(UiProbe::ShowsText("A spot for a food truck!")) << size;
+        EXPECT_EQ(UiProbe::ShowsText("Soup is ready!"), bannerWhileAlert) << size;
+        EXPECT_EQ(UiProbe::FindTapTarget("Soup is ready!").point.has_value(), bannerWhileAlert) << size;
+
+        Drive("wait until no text \"A spot for a food truck!\"\nwait 0.1");
+        EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!")) << size;
+        Drive("wait until no text \"Soup is ready!\"");
+    }
+}
+
+TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
+    AppInterface::EnergyManager->ConsumeEnergy(7);
+    Drive("restart");
+    // The restart returns on the first frame that draws the new HUD, before any update has run on it.
+    const GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
+    const EnergyManager& energy = *AppInterface::EnergyManager;
+    EXPECT_EQ(hud.EnergyReadout->energyTextReadout->GetText(),
+              Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
+    EXPECT_EQ(hud.PlayerExpReadout->playerLevelLabel->GetText(),
+              Format("{0}", AppInterface::PlayerLevelManager->CurrentLevel()));
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
@@ -393,6 +431,32 @@ wait 0.5)");
     Drive("tap \"Yields\"\nwait until window CompendiumWindow\nwait 1");
     const auto [underTheCompendium, theCompendium] = pixels();
     EXPECT_EQ(underTheCompendium, theCompendium) << "the tooltip shows through the compendium";
+}
+
+TEST_F(UIManagerTest, AnIngredientsTooltipHidesWhileItsSlotIsScrolledOutOfTheList) {
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until no text "A little boat sails over the sea..."
+tap item "Oven"
+wait until text "0/2"
+wait 0.5)");
+    // The first card's ingredient, which the far end of the list leaves out of sight.
+    const auto cards = Windows().GetComponentsInChildren<CraftingRecipeView>();
+    const auto first = std::ranges::find_if(
+        cards, [](const CraftingRecipeView* card) { return card->recipeNameText->GetText() == "Berry Jam"; });
+    ASSERT_NE(first, cards.end());
+    SceneObject& slot = (*first)->ingredientsParent->Child(0);
+    Gestures::Tap(slot);
+    Drive("wait until text \"Harvest\"");
+
+    ScrollView& list = *slot.GetComponentInParent<ScrollView>();
+    list.SetVerticalNormalizedPosition(0);
+    Drive("wait 0.1");
+    EXPECT_FALSE(UiProbe::ShowsText("Harvest")) << "the tooltip floats beyond the list";
+    EXPECT_FALSE(UiProbe::FindTapTarget("Harvest").point);
+
+    list.SetVerticalNormalizedPosition(1);
+    Drive("wait 0.1");
+    EXPECT_TRUE(UiProbe::ShowsText("Harvest"));
 }
 
 } // namespace

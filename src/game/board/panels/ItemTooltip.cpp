@@ -1,6 +1,9 @@
 #include "game/board/panels/ItemTooltip.h"
 
 #include "core/reflection/Describe.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Widget.h"
+#include "engine/ui/events/HitTest.h"
 #include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ObtainingAndUsageInfo.h"
@@ -13,6 +16,20 @@ DESCRIBE(ItemTooltip)
     .Field("orTemplate", &ItemTooltip::orTemplate, FieldFlags::Required)
     .Field("itemViewTemplate", &ItemTooltip::itemViewTemplate, FieldFlags::Required)
     .Field("recipeViewTemplate", &ItemTooltip::recipeViewTemplate, FieldFlags::Required);
+
+void ItemTooltip::OnPostLayout() {
+    SceneObject* slot = Owner().Parent();
+    if (!slot)
+        return;
+    // Its own canvas escapes the list's clipping, so that it may rise over the list's edge: without this it would
+    // float over whatever lies beyond the list once its slot has gone from view.
+    const bool inSight = Exposure::Of(*slot).window.Contains(RectTransform::Of(*slot).ScreenRect().Center());
+    CanvasGroup* group = GetComponent<CanvasGroup>();
+    if (!group)
+        group = &Owner().AddComponent<CanvasGroup>();
+    group->alpha = inSight ? 1 : 0;
+    group->blocksRaycasts = inSight;
+}
 
 int ItemTooltip::PopulateObtaining(BaseItemScript& item) {
     const ObtainingAndUsageInfo& info = *item.ObtainingUsage();

@@ -18,7 +18,16 @@ DESCRIBE(EnergyReadout)
     .Field("energyPrefabs", &EnergyReadout::energyPrefabs)
     .Method("ShowOutOfEnergy", &EnergyReadout::ShowOutOfEnergy);
 
+// A HUD made during a frame is drawn before its first update.
+void EnergyReadout::OnStart() {
+    Refresh();
+}
+
 void EnergyReadout::OnUpdate() {
+    Refresh();
+}
+
+void EnergyReadout::Refresh() {
     EnergyManager& energy = *AppInterface::EnergyManager;
     energyTextReadout->SetText(Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
     energyTimerGo->SetActive(energy.CurrentEnergy() < energy.ActualMaxEnergy());

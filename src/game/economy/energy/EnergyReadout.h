@@ -19,5 +19,7 @@ public:
     std::vector<Ref<BaseItemScript>> energyPrefabs;
 
 private:
+    void OnStart() override;
     void OnUpdate() override;
+    void Refresh();
 };

@@ -1,6 +1,7 @@
 #include "game/foundation/notifications/NotificationManager.h"
 
 #include "core/reflection/Describe.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Text.h"
@@ -58,9 +59,11 @@ void NotificationManager::KeepBannersBehindWindows() {
     CanvasGroup* group = notificationParent->GetComponent<CanvasGroup>();
     if (!group)
         group = &notificationParent->AddComponent<CanvasGroup>();
-    const bool windowOpen = AppInterface::UIManager && AppInterface::UIManager->AnyNonOverlayWindowOpen();
-    group->alpha = windowOpen ? 0 : 1;
-    group->interactable = group->blocksRaycasts = !windowOpen;
+    UIManager* windows = AppInterface::UIManager;
+    const bool aside = windows && (windows->AnyNonOverlayWindowOpen() ||
+                                   windows->IsFadingAlertWithin(RectTransform::Of(*notificationParent).ScreenRect()));
+    group->alpha = aside ? 0 : 1;
+    group->interactable = group->blocksRaycasts = !aside;
 }
 
 void NotificationManager::ShowBanner(const std::shared_ptr<QueuedNotification>& notification) {

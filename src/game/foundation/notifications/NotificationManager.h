@@ -32,7 +32,8 @@ protected:
     void OnUpdate() override;
 
 private:
-    /// Banners lie over the HUD but never over an open window: they keep their time there, unseen and untouchable.
+    /// Banners lie over the HUD but never over an open window, nor over a fading alert that shares their place on a
+    /// low screen: they keep their time meanwhile, unseen and untouchable.
     void KeepBannersBehindWindows();
     void ShowBanner(const std::shared_ptr<QueuedNotification>& notification);
 

@@ -258,6 +258,13 @@ void PersistenceManager::RemoveItem(int levelID, BaseItemScript& item) {
     SetLevelDirty(levelID);
 }
 
+void PersistenceManager::RemoveItemFromOtherLevels(int levelID, int64_t instanceID) {
+    for (const int otherLevelID : Data().validLevelFiles.ToVector()) {
+        if (otherLevelID != levelID && ItemsForLevel(otherLevelID).Remove(instanceID))
+            SetLevelDirty(otherLevelID);
+    }
+}
+
 void PersistenceManager::StoreItem(BaseItemScript& item) {
     const int levelID = item.Level()->unlockId;
     if (std::shared_ptr<ItemData>* stored = ItemsForLevel(levelID).Find(item.instanceID))

@@ -37,6 +37,9 @@ public:
     ItemDataMap& ItemsForLevel(int levelID) { return GetLevelData(levelID).items; }
     void AddItem(int levelID, BaseItemScript& item);
     void RemoveItem(int levelID, BaseItemScript& item);
+    /// Drops what the saves of the other levels still hold of an item: an item that moves between levels leaves
+    /// copies behind.
+    void RemoveItemFromOtherLevels(int levelID, int64_t instanceID);
 
     /// Writes what has changed, unless saving is disabled.
     void DoSave();

@@ -62,6 +62,8 @@ Routine ApplianceViewCodeless::PointOnceBuilt(const Recipe* recipe) {
     if (!card)
         co_return;
     UIPointer& pointer = _pointer.PointAt(*card, card->GetComponentInChildren<Button>(Include::Inactive));
+    if (pointer.Owner().Parent() == card)
+        co_return;
     pointer.SetEnabled(false);
     pointer.Owner().SetLocalEulerAngles(PointerTilt);
 }

@@ -18,8 +18,14 @@ constexpr float ScrollSpacing = 50;
 UIPointer& RecipePointer::PointAt(SceneObject& card, Button* button) {
     if (_pointer)
         Destroy(_pointer->Owner());
-    SceneObject& target = button && button->interactable ? button->Owner() : card;
-    _pointer = Instantiate(AppInterface::UIManager->uiPointerPrefab, target);
+    const bool atButton = button && button->interactable;
+    _pointer = Instantiate(AppInterface::UIManager->uiPointerPrefab, atButton ? button->Owner() : card);
+    if (!atButton) {
+        // Turned to the screen's middle it would stand above or below the card, under the next one or out of the
+        // list: it lies level in the card instead, and points back at its middle.
+        _pointer->SetEnabled(false);
+        _pointer->Owner().SetLocalEulerAngles({});
+    }
 
     if (auto* scrollView = card.GetComponentInParent<ScrollView>()) {
         // The card may have been made in this very frame.

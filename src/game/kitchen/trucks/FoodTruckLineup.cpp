@@ -11,6 +11,8 @@
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
 #include "game/board/presentation/BaseItemRendererScript.h"
+#include "game/foundation/AppInterface.h"
+#include "game/foundation/persistence/PersistenceManager.h"
 #include "game/kitchen/cooking/ApplianceScript.h"
 
 DESCRIBE(FoodTruckLineup)
@@ -50,10 +52,25 @@ void FoodTruckLineup::LineUpTrucks() const {
         if (BaseItemScript* outdated = world.ItemInstances().GetOr(record->instanceID))
             outdated->DestroySelf(/*isPermanent=*/false, /*shouldPlayVFX=*/false);
     }
+    std::vector<int64_t> arrived;
     for (; !foodTrucks.empty(); foodTrucks.pop_back()) {
-        if (!LineUp(foodTrucks.back()))
-            return Log::Error("Not enough room for all food trucks!");
+        if (!LineUp(foodTrucks.back())) {
+            Log::Error("Not enough room for all food trucks!");
+            break;
+        }
+        arrived.push_back(foodTrucks.back()->instanceID);
     }
+    ForgetEarlierCopies(arrived);
+}
+
+void FoodTruckLineup::ForgetEarlierCopies(const std::vector<int64_t>& trucks) const {
+    if (trucks.empty())
+        return;
+    // Saved here first, so that a quit in between leaves two copies rather than none.
+    PersistenceManager& saves = *AppInterface::PersistenceManager;
+    saves.DoSave();
+    for (const int64_t truck : trucks)
+        saves.RemoveItemFromOtherLevels(RequireComponent<GameLevel>().unlockId, truck);
 }
 
 bool FoodTruckLineup::LineUp(const std::shared_ptr<ItemData>& record) const {

@@ -21,4 +21,7 @@ private:
     void RememberTrucks() const;
     void LineUpTrucks() const;
     bool LineUp(const std::shared_ptr<ItemData>& record) const;
+    /// The trucks that arrived leave no copies in the levels that they came from. Kept, a copy would come back after
+    /// a quit on a level where no truck parks, with whatever it held then: a dish claimed since would pay again.
+    void ForgetEarlierCopies(const std::vector<int64_t>& trucks) const;
 };

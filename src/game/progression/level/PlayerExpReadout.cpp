@@ -15,6 +15,8 @@ DESCRIBE(PlayerExpReadout)
 void PlayerExpReadout::OnStart() {
     // The next start celebrates nothing, so a level gained on the way out is paid for before the save.
     AppInterface::UIManager->LandingAllDoobers.Subscribe(this, &PlayerExpReadout::Refresh);
+    // A HUD made during a frame is drawn before its first update.
+    Refresh();
 }
 
 void PlayerExpReadout::OnUpdate() {
