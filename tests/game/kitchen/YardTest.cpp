@@ -319,6 +319,31 @@ TEST_F(YardTest, SkippingAnHourSendsEveryRestingWorkerBack) {
     EXPECT_EQ(gull.currentStamina, gull.maxStamina);
 }
 
+TEST_F(YardTest, AWorkerSentToRestLaterGoesToItsNestWhenTheFrameEnds) {
+    auto& nest = AddNearby(Nest, {12, 16}).RequireComponent<HomeBaseScript>();
+    auto& gull = dynamic_cast<WorkerItemScript&>(AddNearby(Gull, {12, 16}));
+    player.RunFrames(1);
+    const Vector3 start = gull.Owner().Position();
+    ASSERT_NE(start, nest.Owner().Position());
+
+    gull.RestAfterDelay(nest, 5);
+    EXPECT_EQ(gull.remainingRestTime, WorkerItemScript::NotResting);
+    EXPECT_EQ(gull.Owner().Position(), start);
+    EXPECT_TRUE(nest.restingWorkers.empty());
+
+    player.RunFrames(1);
+    EXPECT_EQ(gull.Owner().Position(), nest.Owner().Position());
+    EXPECT_EQ(gull.remainingRestTime, 5) << "not the nest's usual rest";
+    EXPECT_FALSE(gull.RequireComponent<BoxCollider>().IsEnabled());
+    EXPECT_EQ(nest.restingWorkers.size(), 1u);
+
+    gull.currentStamina = 0;
+    player.RunSeconds(5.1f);
+    EXPECT_TRUE(nest.restingWorkers.empty());
+    EXPECT_TRUE(gull.RequireComponent<BoxCollider>().IsEnabled());
+    EXPECT_EQ(gull.currentStamina, gull.maxStamina);
+}
+
 // The walk takes a cell's time per step, but never more than the longest walk.
 TEST_F(YardTest, TheCookWalksAPathStepByStepAndThenCallsBack) {
     Tarnia& cook = *Ref(Tarnia::instance());
