@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/board/BoardTest.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/land/AreaBlocker.h"
@@ -303,8 +304,10 @@ TEST_F(Grid, AnAreaLaysItsFloorAndOnceOpenShowsOnlyItsCheckerboard) {
 }
 
 TEST_F(Grid, ALockedAreaShadesItsCellsWallsItselfInAndOpensWithItsEffects) {
-    for (const char* name : {"Test/Tile", "Test/Square", "Test/Wall", "Test/Burst", "Test/BurstEnd"})
+    for (const char* name : {"Test/Tile", "Test/Square", "Test/Burst", "Test/BurstEnd"})
         AddContent(name, "{}");
+    AddContent("Test/Wall", R"({ "Animator": { "states": [ { "name": "Up", "trigger": "DoSpawn", "hold": true },
+                                                         { "name": "Down", "trigger": "DoDie", "hold": true } ] } })");
     Start(R"("/Land/Island/Cove": { "position": [4, 0, 4], "UnlockArea": { "areaSize": [2, 2], "containedSquares": [],
                  "floorTileObject": "Test/Tile", "groundGridParent": "@./Floor", "gridSquareTemplate": "Test/Square",
                  "gridObject": "@./Checks", "wallTemplate": "Test/Wall", "wallsParent": "@./Walls",
@@ -342,6 +345,20 @@ TEST_F(Grid, ALockedAreaShadesItsCellsWallsItselfInAndOpensWithItsEffects) {
                                     [](const SceneObject* wall) { return std::abs(wall->Forward().x) > 0.99f; }),
               4)
         << "The walls on the x sides are turned a quarter.";
+    const auto wallsIn = [&cove](const std::string& state) {
+        return std::ranges::count_if(cove.wallsParent->ChildrenView(), [&state](const SceneObject* wall) {
+            const AnimatorState* current = wall->RequireComponent<Animator>().CurrentState();
+            return current && current->name == state;
+        });
+    };
+    EXPECT_EQ(wallsIn("Up"), 8);
+    const RoutineHandle fall = cove.StartRoutine(cove.DisableWallsWithDelay(0.5f));
+    player.RunFrames(1);
+    EXPECT_EQ(wallsIn("Down"), 8);
+    player.RunSeconds(0.4f);
+    EXPECT_FALSE(fall.IsDone()) << "It waits while they fall.";
+    player.RunSeconds(0.2f);
+    EXPECT_TRUE(fall.IsDone());
 
     cove.UpdateAsContested();
     EXPECT_FALSE(cove.IsAreaContested());
