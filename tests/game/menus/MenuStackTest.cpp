@@ -104,6 +104,20 @@ TEST_F(MenuStackTest, ATemplateIsCachedWhileOneOfItsWindowsLives) {
     EXPECT_TRUE(Open("Plain"));
 }
 
+TEST_F(MenuStackTest, AStackGivenACacheOfItsOwnKeepsItsTemplatesThere) {
+    const auto own = std::make_shared<ResourceCache>();
+    stack.SetInternalResourceCache(own);
+    EXPECT_EQ(&stack.InternalResourceCache(), own.get());
+
+    const auto window = Open("Plain");
+    EXPECT_TRUE(own->IsInstanceRegistered(window->Owner()));
+    EXPECT_FALSE(ResourceCache::DefaultInstance()->IsInstanceRegistered(window->Owner()));
+
+    window->CloseMenu();
+    stack.ClearUnusedResourceCache();
+    EXPECT_FALSE(own->IsResourceLoaded("Plain"));
+}
+
 TEST_F(MenuStackTest, AWindowAlreadyInTheSceneCanBeTakenOverAndGivenBack) {
     SceneObject& loose = Spawn(R"({ "DefaultMenu": {} })");
     auto* lower = stack.AddMenu<DefaultMenu>(&loose);
