@@ -28,7 +28,3 @@ void Screen::SetSize(int width, int height) {
     size = {width, height};
     safeArea = {0, 0, Size().x, Size().y};
 }
-
-void Screen::SetSafeArea(Rect area) {
-    safeArea = area;
-}

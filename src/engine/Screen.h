@@ -14,6 +14,5 @@ Rect SafeArea();
 
 /// Makes the safe area the whole screen.
 void SetSize(int width, int height);
-void SetSafeArea(Rect area);
 
 } // namespace Screen
