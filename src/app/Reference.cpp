@@ -35,9 +35,11 @@ struct Texts {
 
     Texts() {
         for (const DocText& text : DocTexts()) {
-            if (text.kind == 'c')
+            const bool isClass = text.kind == 'c';
+            if (isClass)
                 headers.emplace(text.type, text.name);
-            texts.emplace(std::tuple(text.kind, std::string(text.type), std::string(text.name)), text.text);
+            texts.emplace(std::tuple(text.kind, std::string(text.type), isClass ? "" : std::string(text.name)),
+                          text.text);
         }
     }
 
@@ -339,14 +341,8 @@ private:
             std::vector<std::string> links;
             for (const TypeInfo* base : bases)
                 links.push_back(Link(*base, page));
-            text += "Based on " + Strings::Join(links, ", ");
-            std::vector<std::string> inherited;
-            for (const FieldInfo& field : type.Fields()) {
-                if (std::ranges::none_of(type.ownFields, [&](const FieldInfo& own) { return own.name == field.name; }))
-                    inherited.push_back("`" + field.name + "`");
-            }
-            text +=
-                inherited.empty() ? ".\n\n" : ", whose fields it has too: " + Strings::Join(inherited, ", ") + ".\n\n";
+            const bool inherits = type.Fields().size() > type.ownFields.size();
+            text += "Based on " + Strings::Join(links, ", ") + (inherits ? ", whose fields it has too.\n\n" : ".\n\n");
         }
         if (!type.operations.create && type.kind == TypeKind::Class)
             text += "Content cannot make one itself: it names a class based on it.\n\n";
@@ -364,7 +360,7 @@ private:
                 const auto found = _defaults.find({&type, field.name});
                 std::string about = _texts.Of('f', type, field.name);
                 if (field.flags == FieldFlags::Required)
-                    about = "Required. " + about;
+                    about = about.empty() ? "Required." : "Required. " + about;
                 text += Format("| `{0}` | {1} | {2} | {3} |\n", field.name, Cell(TypeText(field.type(), page)),
                                found == _defaults.end() ? "" : Cell(found->second), Cell(about));
             }
