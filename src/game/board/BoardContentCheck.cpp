@@ -54,8 +54,17 @@ public:
 
     void Run() {
         CheckIds();
-        for (const ItemTemplate& start : _items)
-            CheckChainFrom(start.item);
+        // A chain is walked from its first step, which nothing leads to; a chain that is all loop, from its lowest id.
+        std::set<const BaseItemScript*> led;
+        for (const ItemTemplate& entry : _items)
+            led.insert(entry.item->nextMergeItem.Get());
+        std::vector<const BaseItemScript*> starts;
+        for (const ItemTemplate& entry : _items)
+            (led.contains(entry.item) ? starts : _firstSteps).push_back(entry.item);
+        std::ranges::stable_sort(starts, {}, &BaseItemScript::uniqueId);
+        _firstSteps.insert(_firstSteps.end(), starts.begin(), starts.end());
+        for (const BaseItemScript* start : _firstSteps)
+            CheckChainFrom(start);
     }
 
 private:
@@ -83,11 +92,11 @@ private:
     void CheckChainFrom(const BaseItemScript* start) {
         std::vector<const BaseItemScript*> steps;
         for (const BaseItemScript* step = start; step; step = step->nextMergeItem.Get()) {
-            if (std::ranges::find(steps, step) != steps.end()) {
-                const BaseItemScript* last = steps.back();
-                if (_loopsReported.insert(step).second)
-                    _faults.Add(PathOf(last), "BaseItemScript.nextMergeItem",
+            if (const auto again = std::ranges::find(steps, step); again != steps.end()) {
+                if (!_inReportedLoop.contains(step))
+                    _faults.Add(PathOf(steps.back()), "BaseItemScript.nextMergeItem",
                                 Format("leads back to {0}, an earlier step of its chain", PathOf(step)));
+                _inReportedLoop.insert(again, steps.end());
                 return;
             }
             CheckIcon(*step, steps);
@@ -110,7 +119,8 @@ private:
     Faults& _faults;
     std::vector<ItemTemplate> _items;
     std::map<const BaseItemScript*, std::string> _paths;
-    std::set<const BaseItemScript*> _loopsReported;
+    std::vector<const BaseItemScript*> _firstSteps;
+    std::set<const BaseItemScript*> _inReportedLoop;
 };
 
 // Levels
@@ -208,9 +218,8 @@ private:
             Cell& at = found->second;
             if (!GroundTypeUtils::Intersects(at.types, item.placeableGroundTypes))
                 return _faults.Add(_file, field,
-                                   Format("the cell {0} is {1} land, and {2} stands only on {3}", CellText(cell),
-                                          GroundNames(at.types), item.Owner().Name(),
-                                          GroundNames(item.placeableGroundTypes)));
+                                   Format("the cell {0} is {1} land, and this item stands only on {2}", CellText(cell),
+                                          GroundNames(at.types), GroundNames(item.placeableGroundTypes)));
             if (at.area->onlyAllowedItem && at.area->onlyAllowedItem->uniqueId != item.uniqueId)
                 return _faults.Add(_file, field,
                                    Format("the cell {0} is kept for {1} by {2}", CellText(cell),
