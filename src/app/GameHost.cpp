@@ -10,7 +10,7 @@
 #include "game/board/BoardContentCheck.h"
 #include "game/economy/analytics/AnalyticsEventService.h"
 #include "game/economy/analytics/AnalyticsEventServiceNew.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
+#include "varka/config/VarkaConfigs.h"
 
 namespace {
 
