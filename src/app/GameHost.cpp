@@ -9,7 +9,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/economy/analytics/AnalyticsEventService.h"
 #include "game/economy/analytics/AnalyticsEventServiceNew.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
+#include "varka/config/VarkaConfigs.h"
 
 namespace {
 
