@@ -48,12 +48,17 @@ public:
 
     Event<> OrdersRefreshed;
 
+    /// The bonus that a completed deal places on the board.
     Ref<BaseItemScript> rewardItem;
+    /// Hours between deals.
     int resetIntervalHours = 24;
+    /// How many orders a deal has.
     int maxOrders = 6;
     /// The leading orders that are for dishes.
     int nonIngredientOrderCount = 4;
+    /// Where the dishes of the dish orders come from.
     std::vector<RecipeSet*> randomNonIngredientOrderRecipeSets;
+    /// Where the other orders are drawn from.
     std::vector<DailyOrderParams> randomIngredientOrders;
     /// The very first deal, if there are any.
     std::vector<DailyOrderParams> initialOrders;
