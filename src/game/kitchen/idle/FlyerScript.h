@@ -10,7 +10,7 @@ class FlyerScript : public Component, public BaseItemTappableUI {
 public:
     void DidTapItemUi() override;
 
-    /// Seconds before it flies off untapped.
+    /// Seconds before it vanishes, if nobody taps it.
     float lifetime = 60;
     /// Its drift along x, in units a second.
     float flySpeedX = 0.2f;

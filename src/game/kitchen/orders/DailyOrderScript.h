@@ -14,7 +14,9 @@ struct DailyOrder {
 using DailyOrders = std::vector<std::shared_ptr<DailyOrder>>;
 
 struct DailyOrderParams {
+    /// The item that the order asks for.
     Ref<BaseItemScript> item;
+    /// How many of it.
     int requiredQuantity = 0;
 };
 
