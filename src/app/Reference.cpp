@@ -11,6 +11,7 @@
 #include "core/time/DateTimeOffset.h"
 #include "core/time/TimeSpan.h"
 #include "engine/content/Asset.h"
+#include "engine/scene/ActionList.h"
 #include "engine/scene/Component.h"
 
 #include <algorithm>
@@ -172,6 +173,16 @@ Json Written(const TypeInfo& type, const void* instance, int depth = 0) {
     }
     case TypeKind::Class:
     case TypeKind::Pair: {
+        // Content writes bound calls as lists: [target, method, argument].
+        if (&type == &TypeOf<ActionList>())
+            return Written(TypeOf<std::vector<BoundCall>>(), &static_cast<const ActionList*>(instance)->calls, depth);
+        if (&type == &TypeOf<BoundCall>()) {
+            const auto& call = *static_cast<const BoundCall*>(instance);
+            Json written = Json::array({call.target ? Json(call.target->ToString()) : Json(), call.method});
+            if (call.argument)
+                written.push_back(Written(TypeOf<Value>(), &*call.argument, depth + 1));
+            return written;
+        }
         if (&type == &TypeOf<Color>())
             return static_cast<const Color*>(instance)->ToString();
         if (&type == &TypeOf<Quaternion>()) {

@@ -1,6 +1,7 @@
 #include "app/Reference.h"
 #include "core/maths/Vectors.h"
 #include "core/reflection/Describe.h"
+#include "engine/scene/ActionList.h"
 #include "engine/scene/Component.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@ public:
     std::vector<PlateGarnish> garnishes{PlateGarnish{}};
     Ref<Component> next;
     Vector3 offset{1, 2, 3};
+    ActionList onServe;
 };
 
 /// A record that only a save file holds.
@@ -49,6 +51,7 @@ DESCRIBE(ReferencePlate)
     .Field("garnishes", &ReferencePlate::garnishes)
     .Field("next", &ReferencePlate::next)
     .Field("offset", &ReferencePlate::offset)
+    .Field("onServe", &ReferencePlate::onServe)
     .Property("Servings", &ReferencePlate::Servings)
     .Method("Serve", &ReferencePlate::Serve);
 DESCRIBE_SAVED(PlateState).Field("eaten", &PlateState::eaten);
@@ -79,6 +82,7 @@ TEST_F(ReferenceTest, GivesEachFieldItsTypeAndTheDefaultOfAFreshInstance) {
                                 "`[{\"name\":\"mint\",\"count\":2}]` |  |\n"));
     EXPECT_THAT(page, HasSubstr("| `next` | reference to [Component](engine/scene.md#component) | `null` |  |\n"));
     EXPECT_THAT(page, HasSubstr("| `offset` | [Vector3](#vector3) | `[1,2,3]` |  |\n"));
+    EXPECT_THAT(page, HasSubstr("| `onServe` | [ActionList](engine/scene.md#actionlist) | `[]` |  |\n"));
     EXPECT_THAT(page, HasSubstr("| `Servings` | int | read |  |\n"));
     EXPECT_THAT(page, HasSubstr("| `Serve`() |  |\n"));
     EXPECT_THAT(page, HasSubstr("| `Sour` |  |\n"));
