@@ -85,7 +85,7 @@ Vector2 PointOn(Vector2Int cell) {
 }
 
 std::string WhyNotPlacable(const GroundManager& ground, const BaseItemScript& kind, Vector2Int cell) {
-    for (const Vector2Int part : RectInt(cell.x, cell.y, kind.gridSize.x, kind.gridSize.y).Cells()) {
+    for (const Vector2Int part : RectInt{cell.x, cell.y, kind.gridSize.x, kind.gridSize.y}.Cells()) {
         if (!ground.nodeBounds.Contains(part) || !ground.IsAreaValid(part))
             return Format("{0} is no land", part);
         if (!ground.IsPositionInteractable(part))
