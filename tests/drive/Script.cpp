@@ -4,6 +4,7 @@
 #include "core/containers/Ranges.h"
 #include "core/text/Strings.h"
 #include "drive/Board.h"
+#include "drive/Ledger.h"
 #include "drive/Members.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
@@ -153,6 +154,11 @@ Script::Script(Player& player, std::ostream& output, std::uint64_t seed)
               _errors.push_back(entry.message);
       })) {}
 
+Script::~Script() {
+    if (_ledger)
+        _player.afterFrame = nullptr;
+}
+
 void Script::Run(std::istream& lines, const std::string& name) {
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -216,6 +222,7 @@ void Script::Execute(Words& words) {
         {"server", &Script::Server, false},
         {"truncate", &Script::Truncate},
         {"qa", &Script::Qa, false},
+        {"ledger", &Script::KeepLedger, false},
     };
 
     const std::string name = words.Text();
@@ -559,4 +566,11 @@ void Script::Qa(Words&) {
         throw DriveError(QaConfig + " is no object");
     config.insert(brace + 1, "\"_isQABuild\": true,");
     files.Add(QaConfig + ".json", config);
+}
+
+void Script::KeepLedger(Words&) {
+    if (_ledger)
+        throw DriveError("the ledger is kept already");
+    _ledger = std::make_unique<Ledger>(_output);
+    _player.afterFrame = [this] { _ledger->Observe(_player.platform.clock.UtcNow()); };
 }

@@ -1,10 +1,10 @@
 // The backend's answers, read by the client runtime as the game's calls read them.
 
 #include "core/log/Log.h"
-#include "game/online/runtime/clients/VarkaLeaderboardClient.h"
-#include "game/online/runtime/clients/VarkaUserIDClient.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
 #include "support/TestPlatform.h"
+#include "varka/clients/VarkaLeaderboardClient.h"
+#include "varka/clients/VarkaUserIDClient.h"
+#include "varka/config/VarkaConfigs.h"
 
 #include <cstdlib>
 

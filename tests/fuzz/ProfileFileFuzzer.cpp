@@ -1,9 +1,9 @@
 // The shared credentials file and the "config" file beside it, as the runtime reads them.
 
 #include "core/log/Log.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
-#include "game/online/runtime/credentials/profiles/SharedCredentialsFile.h"
 #include "support/TestPlatform.h"
+#include "varka/config/VarkaConfigs.h"
+#include "varka/credentials/profiles/SharedCredentialsFile.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "game/online/runtime/BackendTest.h"
+#include "varka/BackendTest.h"
 
 #include <httplib.h>
 

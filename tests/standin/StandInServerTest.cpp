@@ -1,6 +1,6 @@
-#include "game/online/runtime/BackendTest.h"
+#include "varka/BackendTest.h"
 
-#include "game/online/runtime/clients/VarkaLeaderboardClient.h"
+#include "varka/clients/VarkaLeaderboardClient.h"
 
 using namespace Varka;
 using testing::HasSubstr;

@@ -1,3 +1,4 @@
+#include "engine/ui/UiProbe.h"
 #include "game/board/PayingTest.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/kitchen/customers/CustomerSpawnerScript.h"
@@ -75,6 +76,20 @@ TEST_F(CustomersTest, QuickTapsPayEachTradeOnceAndThenTheTraderLeaves) {
     EXPECT_EQ(Count(Trader), 0);
     EXPECT_EQ(Notifications(notice), 0);
     EXPECT_TRUE(NPCTrader::Customers.empty());
+}
+
+TEST_F(CustomersTest, TheTradeBannerGoesWithTheGoodsAndItsRecordStaysForTheNextTrade) {
+    StartWithTrader();
+    Pantry().RemoveItemID(Bead, 4);
+    const std::string notice = "Trade available! Talk to Ollie.";
+    player.RunFrames(2);
+    EXPECT_TRUE(UiProbe::ShowsText(notice));
+
+    Customer().DidTapItemUi();
+    player.RunFrames(2);
+    EXPECT_FALSE(UiProbe::ShowsText(notice));
+    EXPECT_EQ(Stored(Bead), 0);
+    EXPECT_EQ(Notifications(notice), 1);
 }
 
 TEST_F(CustomersTest, QuittingOrTravellingDuringAMealStillPaysForIt) {

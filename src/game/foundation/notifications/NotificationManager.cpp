@@ -44,6 +44,7 @@ void NotificationManager::OnUpdate() {
     KeepBannersBehindWindows();
     if (!HasState())
         return;
+    TakeDownOutdatedBanners();
     // By index, since a listener may change the queue.
     for (std::size_t index = 0; index < QueuedNotifications().size(); ++index) {
         const std::shared_ptr<QueuedNotification> notification = QueuedNotifications()[index];
@@ -52,6 +53,17 @@ void NotificationManager::OnUpdate() {
         ShowBanner(notification);
         notification->hasShownPopup = true;
         NotifyStateChanged();
+    }
+}
+
+// A banner that says a trade is available is wrong once the goods have gone; its record waits for the next time.
+void NotificationManager::TakeDownOutdatedBanners() {
+    for (const std::shared_ptr<QueuedNotification>& notification : QueuedNotifications()) {
+        NotificationWindow* banner = _activeNotifications.GetOr(notification->id);
+        if (!banner || notification->RequirementsMet())
+            continue;
+        banner->Dismiss();
+        _activeNotifications.Remove(notification->id);
     }
 }
 

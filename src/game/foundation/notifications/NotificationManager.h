@@ -34,6 +34,7 @@ protected:
 private:
     /// Banners lie over the HUD but never over an open window, nor over a fading alert that shares their place on a
     /// low screen: they keep their time meanwhile, unseen and untouchable.
+    void TakeDownOutdatedBanners();
     void KeepBannersBehindWindows();
     void ShowBanner(const std::shared_ptr<QueuedNotification>& notification);
 

@@ -9,8 +9,8 @@
 #include "game/foundation/persistence/PersistenceManager.h"
 #include "game/foundation/startup/SessionManager.h"
 #include "game/menus/UIManager.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
 #include "platform/Platform.h"
+#include "varka/config/VarkaConfigs.h"
 
 DESCRIBE(ConfigStep)
     .Field("useDevelopmentConfig", &ConfigStep::useDevelopmentConfig)

@@ -15,8 +15,8 @@
 #include "game/online/identity/UserIDService.h"
 #include "game/online/identity/UserIDServiceExtensions.h"
 #include "game/online/identity/UserIDUtil.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
 #include "platform/Platform.h"
+#include "varka/config/VarkaConfigs.h"
 
 #include <algorithm>
 #include <cmath>

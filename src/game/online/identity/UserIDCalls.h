@@ -2,7 +2,7 @@
 
 #include "core/log/Log.h"
 #include "game/online/identity/VarkaUtil.h"
-#include "game/online/runtime/clients/VarkaUserIDClient.h"
+#include "varka/clients/VarkaUserIDClient.h"
 
 /// What the identity service's operations share.
 namespace UserIDCalls {

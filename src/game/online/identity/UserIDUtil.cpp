@@ -2,8 +2,8 @@
 
 #include "core/text/Strings.h"
 #include "game/online/identity/UserIDData.h"
-#include "game/online/runtime/clients/UserIDModel.h"
 #include "platform/Platform.h"
+#include "varka/clients/UserIDModel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "game/online/identity/VarkaUtil.h"
 
 #include "core/log/Log.h"
-#include "game/online/runtime/VarkaExceptions.h"
-#include "game/online/runtime/pipeline/WebService.h"
+#include "varka/VarkaExceptions.h"
+#include "varka/pipeline/WebService.h"
 
 Task<bool> VarkaUtil::FalseOnError(Task<bool> operation) {
     try {

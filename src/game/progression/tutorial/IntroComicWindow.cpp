@@ -3,6 +3,9 @@
 #include "core/reflection/Describe.h"
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Widget.h"
+#include "game/foundation/AppInterface.h"
+#include "game/menus/UIManager.h"
 #include "game/menus/sound/SoundManager.h"
 
 DESCRIBE(IntroComicWindow)
@@ -14,6 +17,12 @@ void IntroComicWindow::OnCreated() {
 }
 
 void IntroComicWindow::OnUpdate() {
+    // It lies over the board, not over a window that the player opened while it plays.
+    if (auto* group = GetComponent<CanvasGroup>()) {
+        const bool seen = !AppInterface::UIManager->AnyNonOverlayWindowOpen();
+        group->alpha = seen ? 1 : 0;
+        group->blocksRaycasts = seen;
+    }
     if (Input::PointerPressed())
         Advance();
 }

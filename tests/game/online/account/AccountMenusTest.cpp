@@ -7,8 +7,8 @@
 #include "game/online/account/UserAccountMenu.h"
 #include "game/online/account/UserLoginMenu.h"
 #include "game/online/identity/UserIDServiceHandler.h"
-#include "game/online/runtime/config/VarkaConfigs.h"
 #include "support/game/GameTest.h"
+#include "varka/config/VarkaConfigs.h"
 
 using UiProbe::ShowsText;
 

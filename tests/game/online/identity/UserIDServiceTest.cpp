@@ -2,8 +2,8 @@
 
 #include "game/online/identity/CryptographyUtil.h"
 #include "game/online/identity/UserIDUtil.h"
-#include "game/online/runtime/BackendTest.h"
 #include "support/LogCapture.h"
+#include "varka/BackendTest.h"
 
 #include <nlohmann/json.hpp>
 
