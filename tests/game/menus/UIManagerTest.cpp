@@ -170,9 +170,24 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
 }
 
+TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
+    Drive("wait 0.5");
+    ASSERT_TRUE(UiProbe::ShowsText("Trade"));
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_FALSE(UiProbe::ShowsText("Trade"));
+    EXPECT_FALSE(UiProbe::FindTapTarget("Trade").point);
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Trade"));
+    EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
+}
+
 TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
-    // On a low screen the alert lies where the banners do; on a tall one it lies below them.
-    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", false), std::pair("720x1280", true)}) {
+    // On a low screen the alert lies below the banners; on a tall one it lies where they do.
+    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", true), std::pair("720x1280", false)}) {
         Drive(Format("size {0}\nwait 0.1", size));
         AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
         Drive("wait 0.5");
