@@ -204,6 +204,7 @@ void Script::Execute(Words& words) {
         {"wheel", &Script::Wheel},
         {"pinch", &Script::Pinch},
         {"merge", &Script::Merge},
+        {"spawn", &Script::Spawn},
         {"type", &Script::Type},
         {"back", &Script::Back},
         {"pause", &Script::Pause},
@@ -306,6 +307,11 @@ void Script::Pinch(Words& words) {
 
 void Script::Merge(Words& words) {
     Board::Merge(_player, words.Text());
+}
+
+void Script::Spawn(Words& words) {
+    const std::string name = words.Text();
+    Board::Spawn(name, ReadCell(words));
 }
 
 void Script::Type(Words& words) {

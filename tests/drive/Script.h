@@ -45,6 +45,7 @@ private:
     void Wheel(Words& words);
     void Pinch(Words& words);
     void Merge(Words& words);
+    void Spawn(Words& words);
     void Type(Words& words);
     void Back(Words& words);
     void Pause(Words& words);
