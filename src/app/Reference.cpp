@@ -337,6 +337,11 @@ private:
             }
             text += WriteClass(*type, page);
         }
+        // One blank line between blocks, and a single newline at the end.
+        for (std::size_t gap = text.find("\n\n\n"); gap != std::string::npos; gap = text.find("\n\n\n", gap))
+            text.erase(gap, 1);
+        while (text.ends_with("\n\n"))
+            text.pop_back();
         return text;
     }
 
