@@ -28,13 +28,13 @@ enum class SpriteShape {
 /// One coat of a sprite: an emoji, a few letters, another sprite or else a shape. Lengths are shares of the sprite's
 /// height, measured from its centre with y up.
 struct SpriteLayer {
-    /// An emoji to paint.
+    /// An emoji to paint, unless there is a `sprite`.
     std::string emoji;
-    /// A few letters to paint, if there is no emoji.
+    /// A few letters to paint, unless there is a `sprite` or an `emoji`.
     std::string text;
-    /// Another sprite to paint, if there is neither.
+    /// Another sprite to paint; it comes before the rest.
     Sprite* sprite = nullptr;
-    /// The shape to paint, if there is none of those.
+    /// The shape to paint when there is none of those.
     SpriteShape shape = SpriteShape::Circle;
 
     /// Where its centre is.
