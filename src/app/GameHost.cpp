@@ -7,6 +7,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/input/Input.h"
 #include "engine/scene/SceneManager.h"
+#include "game/board/BoardContentCheck.h"
 #include "game/economy/analytics/AnalyticsEventService.h"
 #include "game/economy/analytics/AnalyticsEventServiceNew.h"
 #include "varka/config/VarkaConfigs.h"
@@ -26,7 +27,11 @@ GameHost::GameHost(Options options) : _options(std::move(options)), _standIns(st
 GameHost::~GameHost() = default;
 
 void GameHost::CheckContent() const {
-    const std::vector<std::string> faults = Engine(_files).GetContent().CheckAll();
+    Engine engine(_files);
+    std::vector<std::string> faults = engine.GetContent().CheckAll();
+    // The board's checks read the templates and scenes, so they can only follow once each file reads.
+    if (faults.empty())
+        faults = BoardContentCheck::Faults(engine.GetContent(), _files);
     if (!faults.empty())
         throw ContentError(faults.front());
 }

@@ -64,4 +64,33 @@ TEST_F(DriveScriptTest, LabelsTellTheirColourAndWhetherTheirControlIsGreyed) {
     EXPECT_THAT([&] { Drive("expect colour \"Nine\" reddish"); }, ThrowsMessage<DriveError>(HasSubstr("no colour")));
 }
 
+TEST_F(DriveScriptTest, SpawnPlacesAnItemThatIsSavedAndSaysWhyItCannot) {
+    // Two kinds that show one name; only their templates' names tell them apart.
+    for (const auto& [name, id] : {std::pair("BrownEgg", "9901"), std::pair("BlueEgg", "9902")})
+        AddContent(std::string("ItemPrefabs/Test/") + name,
+                   std::string(R"({ "extends": "ItemPrefabs/Poultry/Egg", "BaseItemScript": { "uniqueId": )") + id +
+                       R"(, "displayName": "Speckled Egg" } })");
+    Drive("wait until board\nspawn \"BrownEgg\" 10 15\nrestart\nwait until board\nexpect items \"BrownEgg\" 1");
+
+    const struct {
+        const char* line;
+        const char* error;
+    } refusals[] = {
+        {"spawn \"Speckled Egg\" 10 15", "more than one item is called \"Speckled Egg\": name its template"},
+        {"spawn \"Nothing\" 10 15", "there is no item \"Nothing\""},
+        {"spawn \"BlueEgg\" 10 15", "(10, 15) is taken by Speckled Egg"},
+        {"spawn \"BlueEgg\" 1 1", "(1, 1) is no land"},
+        {"spawn \"BlueEgg\" 20 20", "(20, 20) is land where no item stands"},
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error))) << refusal.line;
+    Drive("expect no items \"BlueEgg\" > 0");
+}
+
+TEST_F(DriveScriptTest, ATapOnACoveredCellNamesWhatCoversIt) {
+    Drive("wait until board\ntap \"Shop\"\nwait 1");
+    EXPECT_THAT([&] { Drive("tap 10 15"); },
+                ThrowsMessage<DriveError>(HasSubstr("the interface covers the cell (10, 15): it is covered by ")));
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/widgets/Image.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/items/ItemData.h"
+#include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
 #include "game/board/level/WorldManager.h"
@@ -74,9 +76,28 @@ Vector2 PointOn(Vector2Int cell) {
     if (const std::optional<Vector2> point = ClearPointOn(cell))
         return *point;
     const Vector2 centre = OnScreen(GridUtil::ToCenter(cell));
-    if (Ui::Covers(centre))
-        throw DriveError(Format("the interface covers the cell {0}", cell));
+    if (Ui::Covers(centre)) {
+        const SceneObject* cover = HitTest::TopmostAt(centre);
+        throw DriveError(cover ? Format("the interface covers the cell {0}: it is covered by {1}", cell, cover->Path())
+                               : Format("the interface covers the cell {0}", cell));
+    }
     return centre;
+}
+
+std::string WhyNotPlacable(const GroundManager& ground, const BaseItemScript& kind, Vector2Int cell) {
+    for (const Vector2Int part : RectInt{cell.x, cell.y, kind.gridSize.x, kind.gridSize.y}.Cells()) {
+        if (!ground.nodeBounds.Contains(part) || !ground.IsAreaValid(part))
+            return Format("{0} is no land", part);
+        if (!ground.IsPositionInteractable(part))
+            return Format("{0} is in the shade", part);
+        if (const BaseItemScript* there = ground.GetItemInPosition(part))
+            return Format("{0} is taken by {1}", part, there->displayName);
+        if (const GroundType type = ground.GetGroundType(part); type == GroundType::None)
+            return Format("{0} is land where no item stands", part);
+        else if (!GroundTypeUtils::Intersects(type, kind.placeableGroundTypes))
+            return Format("{0} is {1} land", part, NameOf(type));
+    }
+    return "the land is kept for another item";
 }
 
 std::optional<Vector2Int> FreeCellBeside(const BaseItemScript& item, const BaseItemScript& mover) {
@@ -125,6 +146,33 @@ BaseItemScript& Board::ItemNamed(const std::string& name) {
     if (items.empty())
         throw DriveError(Format("there is no \"{0}\" on the board", name));
     return *items.front();
+}
+
+BaseItemScript& Board::Spawn(const std::string& name, Vector2Int cell) {
+    std::vector<const BaseItemScript*> kinds;
+    for (const BaseItemScript* kind : ItemFactory::AllItems()) {
+        if (kind->displayName == name || kind->Owner().Name() == name)
+            kinds.push_back(kind);
+    }
+    if (kinds.empty())
+        throw DriveError(Format("there is no item \"{0}\"", name));
+    // Its template's own name settles it.
+    if (kinds.size() > 1)
+        std::erase_if(kinds, [&](const BaseItemScript* kind) { return kind->Owner().Name() != name; });
+    if (kinds.size() != 1)
+        throw DriveError(Format("more than one item is called \"{0}\": name its template", name));
+
+    const BaseItemScript& kind = *kinds.front();
+    const GroundManager& ground = *Level().Ground();
+    if (!ground.IsPositionPlacable(cell, kind.gridSize, GroundManager::None, false, kind.placeableGroundTypes,
+                                   kind.uniqueId))
+        throw DriveError(
+            Format("{0} cannot stand on the cell {1}: {2}", name, cell, WhyNotPlacable(ground, kind, cell)));
+    // As the level makes the items placed in it: saved with the level, and no news to the compendium.
+    BaseItemScript* item = Level().World()->AddItem(ItemData::Create(kind.uniqueId, cell), false);
+    if (!item)
+        throw DriveError(Format("{0} could not be made", name));
+    return *item;
 }
 
 BaseItemScript* Board::ItemAt(Vector2Int cell) {

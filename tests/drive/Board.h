@@ -35,6 +35,10 @@ std::vector<std::string> OverlaysOn(Vector2Int cell);
 /// What the segmented bar over the item on the cell reads, such as "2 of 3"; empty if none shows.
 std::string BarOn(Vector2Int cell);
 
+/// Makes an item of that display name or template on the cell, as the level makes those placed in it. Throws if there
+/// is no such item, if the name is two kinds' display name, or if the item cannot stand there.
+BaseItemScript& Spawn(const std::string& name, Vector2Int cell);
+
 void Tap(Player& player, Vector2Int cell);
 /// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.
 void TapFlyer(Player& player, bool offersVideo);

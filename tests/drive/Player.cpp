@@ -69,6 +69,8 @@ void Player::RunFrames(int count) {
         platform.clock.Advance(TimeSpan::FromTicks(TimeSpan::TicksPerSecond / FramesPerSecond));
         game.RunFrame(1.0f / FramesPerSecond);
         Workers::WaitUntilIdle();
+        if (afterFrame)
+            afterFrame();
     }
 }
 

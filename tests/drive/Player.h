@@ -4,6 +4,7 @@
 #include "core/object/FunctionRef.h"
 #include "support/TestPlatform.h"
 
+#include <functional>
 #include <stdexcept>
 
 class FrameRenderer;
@@ -53,6 +54,8 @@ public:
 
     TestPlatform platform;
     GameHost game;
+    /// Runs after every frame, when set.
+    std::function<void()> afterFrame;
 
 private:
     std::unique_ptr<FrameRenderer> _renderer;

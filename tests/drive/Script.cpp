@@ -4,6 +4,7 @@
 #include "core/containers/Ranges.h"
 #include "core/text/Strings.h"
 #include "drive/Board.h"
+#include "drive/Ledger.h"
 #include "drive/Members.h"
 #include "drive/Monkey.h"
 #include "drive/Player.h"
@@ -153,6 +154,11 @@ Script::Script(Player& player, std::ostream& output, std::uint64_t seed)
               _errors.push_back(entry.message);
       })) {}
 
+Script::~Script() {
+    if (_ledger)
+        _player.afterFrame = nullptr;
+}
+
 void Script::Run(std::istream& lines, const std::string& name) {
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
@@ -198,6 +204,7 @@ void Script::Execute(Words& words) {
         {"wheel", &Script::Wheel},
         {"pinch", &Script::Pinch},
         {"merge", &Script::Merge},
+        {"spawn", &Script::Spawn},
         {"type", &Script::Type},
         {"back", &Script::Back},
         {"pause", &Script::Pause},
@@ -216,6 +223,7 @@ void Script::Execute(Words& words) {
         {"server", &Script::Server, false},
         {"truncate", &Script::Truncate},
         {"qa", &Script::Qa, false},
+        {"ledger", &Script::KeepLedger, false},
     };
 
     const std::string name = words.Text();
@@ -299,6 +307,11 @@ void Script::Pinch(Words& words) {
 
 void Script::Merge(Words& words) {
     Board::Merge(_player, words.Text());
+}
+
+void Script::Spawn(Words& words) {
+    const std::string name = words.Text();
+    Board::Spawn(name, ReadCell(words));
 }
 
 void Script::Type(Words& words) {
@@ -559,4 +572,11 @@ void Script::Qa(Words&) {
         throw DriveError(QaConfig + " is no object");
     config.insert(brace + 1, "\"_isQABuild\": true,");
     files.Add(QaConfig + ".json", config);
+}
+
+void Script::KeepLedger(Words&) {
+    if (_ledger)
+        throw DriveError("the ledger is kept already");
+    _ledger = std::make_unique<Ledger>(_output);
+    _player.afterFrame = [this] { _ledger->Observe(_player.platform.clock.UtcNow()); };
 }

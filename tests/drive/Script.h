@@ -4,10 +4,12 @@
 #include "core/maths/Vectors.h"
 
 #include <iosfwd>
+#include <memory>
 #include <mutex>
 #include <span>
 #include <vector>
 
+class Ledger;
 class Player;
 
 /// Runs the commands of a drive script; docs/testing.md lists them. A command that fails, or that leaves an error in
@@ -15,6 +17,7 @@ class Player;
 class Script {
 public:
     Script(Player& player, std::ostream& output, std::uint64_t seed = 1);
+    ~Script();
 
     /// Starts the game before the first command that needs it. An error names `name` and the line.
     void Run(std::istream& lines, const std::string& name);
@@ -42,6 +45,7 @@ private:
     void Wheel(Words& words);
     void Pinch(Words& words);
     void Merge(Words& words);
+    void Spawn(Words& words);
     void Type(Words& words);
     void Back(Words& words);
     void Pause(Words& words);
@@ -58,6 +62,7 @@ private:
     void Server(Words& words);
     void Truncate(Words& words);
     void Qa(Words& words);
+    void KeepLedger(Words& words);
     void Repeat(Words& words);
     void If(Words& words);
 
@@ -73,4 +78,5 @@ private:
     std::mutex _errorsMutex;
     std::vector<std::string> _errors;
     LogSubscription _logListener;
+    std::unique_ptr<Ledger> _ledger;
 };

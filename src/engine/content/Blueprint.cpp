@@ -159,8 +159,10 @@ void BlueprintShelf::Apply(Blueprint& object, const Json& description, const Pla
         place.Fail("expected an object");
     if (description.contains("extends")) {
         std::string key = std::move(object.key);
-        object = ObjectAt(BasePath(description["extends"], place.At("extends")));
+        std::string base = BasePath(description["extends"], place.At("extends"));
+        object = ObjectAt(base);
         object.key = std::move(key);
+        object.base = std::move(base);
         object.settings.values.erase("name");
     }
 
@@ -183,8 +185,13 @@ void BlueprintShelf::ApplyChild(Blueprint& parent, const std::string& path, cons
     const Place place = parentPlace.Below(key);
     std::vector<Blueprint>& children = parent.children;
     auto child = std::ranges::find(children, key, &Blueprint::key);
-    if (child == children.end() && (slash != std::string::npos || description.is_null()))
-        place.Fail("there is no such child");
+    if (child == children.end() && (slash != std::string::npos || description.is_null())) {
+        if (parent.base.empty())
+            place.Fail("there is no such child");
+        const std::string owner = parentPlace.depth == 0 ? "this file" : parentPlace.where;
+        place.Fail(Format("there is no such child: {0}, which {1} extends, has no \"{2}\"", parent.base, owner,
+                          Blueprint::NameOf(key)));
+    }
 
     if (slash != std::string::npos)
         return ApplyChild(*child, path.substr(slash + 1), description, place);

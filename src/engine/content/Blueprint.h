@@ -37,6 +37,8 @@ struct Blueprint {
     FieldValues settings;
     std::vector<Part> components;
     std::vector<Blueprint> children;
+    /// The template that the file extends here, for faults; empty where it extends none.
+    std::string base;
 };
 
 /// Parses the content's files and works out their inheritance, each once. Faults are thrown as `ContentError`.

@@ -15,6 +15,34 @@
 
 namespace {
 
+// The methods of a class and its bases that a bound call could reach with or without an argument.
+void AddCallableNames(const TypeInfo& type, bool withArgument, std::vector<std::string>& names) {
+    for (const TypeInfo::Base& base : type.bases)
+        AddCallableNames(*base.type, withArgument, names);
+    for (const MethodInfo& method : type.ownMethods) {
+        if (!method.IsStatic() && method.parameters.size() == (withArgument ? 1U : 0U) &&
+            std::ranges::find(names, method.name) == names.end())
+            names.push_back(method.name);
+    }
+}
+
+// What a call on `target` could reach instead: "its components are A (M, N) and B".
+std::string DescribeCallables(const Object& target, bool withArgument) {
+    const auto withNames = [&](const Object& object) {
+        std::vector<std::string> names;
+        AddCallableNames(object.GetType(), withArgument, names);
+        return names.empty() ? object.GetType().Name()
+                             : Format("{0} ({1})", object.GetType().Name(), Strings::Join(names, ", "));
+    };
+    const auto* sceneObject = dynamic_cast<const SceneObject*>(&target);
+    if (!sceneObject)
+        return "it is a " + withNames(target);
+    std::vector<std::string> components;
+    for (const Component* component : sceneObject->Components())
+        components.push_back(withNames(*component));
+    return components.empty() ? "it has no components" : "its components are " + Strings::Join(components, ", ");
+}
+
 bool IsLocalReference(const Json& json) {
     return json.is_string() && json.get_ref<const std::string&>().starts_with("@.");
 }
@@ -330,8 +358,8 @@ void ContentReader::ReadCall(BoundCall& call, const Json& json) {
     const bool withArgument = json.size() == 3;
     const CallTarget found = CallTarget::Find(target, call.method, withArgument);
     if (!found.object)
-        Fail(Format("\"{0}\" has no \"{1}\" to call {2} an argument", target, call.method,
-                    withArgument ? "with" : "without"));
+        Fail(Format("\"{0}\" has no \"{1}\" to call {2} an argument; {3}", target, call.method,
+                    withArgument ? "with" : "without", DescribeCallables(target, withArgument)));
     call.target = found.object;
     call.argument = withArgument ? std::optional(ReadBoxed(found.ArgumentType(), json[2])) : std::nullopt;
 }

@@ -197,6 +197,8 @@ public:
     void DeliverFromPantry(SceneObject& target, BaseItemScript& item, int count, float interval, Action onLanded);
     /// Lands every icon now, those that have yet to start included, so that a save holds what they carry.
     void LandAllDoobers();
+    /// Whether a flying icon has yet to land and pay what it carries.
+    bool AreDoobersUnderway() const;
     /// Raised first, for whoever still owes the player a reward that has no icon yet.
     Event<> LandingAllDoobers;
 

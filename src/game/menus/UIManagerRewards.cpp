@@ -209,3 +209,7 @@ void UIManager::LandAllDoobers() {
         _flights->LandAll();
     }
 }
+
+bool UIManager::AreDoobersUnderway() const {
+    return _flights && _flights->AnyUnderway();
+}

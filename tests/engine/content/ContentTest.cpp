@@ -140,6 +140,7 @@ TEST_F(ContentTest, TemplatesExtendAndNestWithTheirReferencesIntact) {
 TEST_F(ContentTest, AFaultIsOneLineThatNamesTheFileAndTheField) {
     AddContent("BadBase", R"({ "abstract": true, "Pot": { "litres": "two" } })");
     AddContent("Loop", R"({ "/Again": { "extends": "Bad" } })");
+    AddContent("Plain", R"({ "/Shelf": {} })");
     const std::pair<std::string, const char*> cases[] = {
         {R"({ "Pot": )", "Bad.json: parse error at line 1"},
         {R"([])", "Bad.json: expected an object"},
@@ -157,9 +158,16 @@ TEST_F(ContentTest, AFaultIsOneLineThatNamesTheFileAndTheField) {
         {R"({ "Pot": { "neighbour": "@Nowhere" } })", "Bad.json: Pot.neighbour: \"Bad\" has no child \"Nowhere\""},
         {R"({ "Pot": { "neighbour": "@A" }, "/A": {} })", "Bad.json: Pot.neighbour: \"A\" is no Pot"},
         {R"({ "Pot": { "label": "$nothing" } })", "Bad.json: Pot label: the theme has no \"nothing\""},
-        {R"({ "Pot": { "boiled": [["@", "Whistle"]] } })", "Bad.json: Pot.boiled[0]: \"Bad\" has no \"Whistle\""},
+        {R"({ "Pot": { "boiled": [["@", "Whistle"]] } })",
+         "Bad.json: Pot.boiled[0]: \"Bad\" has no \"Whistle\" to call without an argument; its components are Pot"},
+        {R"({ "/A": { "Pot": { "boiled": [["@.", "Whistle", 1]] } } })",
+         "Bad.json: /A Pot.boiled[0]: \"A\" has no \"Whistle\" to call with an argument; its components are Pot"},
         {R"({ "Lid": {} })", "Bad.json: Lid.pot: is required"},
         {R"({ "/A/B": {} })", "Bad.json: /A: there is no such child"},
+        {R"({ "extends": "Plain", "/Lid/Knob": {} })",
+         "Bad.json: /Lid: there is no such child: Plain, which this file extends, has no \"Lid\""},
+        {R"({ "/A": { "extends": "Plain", "/Shelf": {}, "/Lid#2": null } })",
+         "Bad.json: /A/Lid#2: there is no such child: Plain, which /A extends, has no \"Lid\""},
         {R"({ "extends": "Loop" })", "Loop.json: /Again extends: a cycle"},
         {R"({ "extends": "BadBase" })", "BadBase.json: Pot.litres: expected a whole number"},
     };

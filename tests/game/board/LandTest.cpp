@@ -1,9 +1,11 @@
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/UiProbe.h"
 #include "game/board/PayingTest.h"
 #include "game/board/land/Repairable.h"
 #include "game/board/land/TapToClear.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/menus/UIManager.h"
+#include "game/progression/compendium/CompendiumMenu.h"
 
 using namespace SampleItems;
 
@@ -50,6 +52,19 @@ TEST_F(LandTest, AnItemPriceIsChargedOnceAndTheLandOpensWhenItLands) {
     EXPECT_TRUE(Ground().IsAreaShaded(Clouded));
     player.RunSeconds(3);
     EXPECT_FALSE(Ground().IsAreaShaded(Clouded));
+}
+
+TEST_F(LandTest, ATapShortOfItemsNamesThemAndLeadsToTheirPageInTheBook) {
+    Start(Cloud("Glade", ThreeEggs));
+    Pantry().AddItemID(Egg, 2);
+    Land("Glade").DidTapItemUi();
+    player.RunSeconds(0.5);
+    EXPECT_TRUE(UiProbe::ShowsText("Glade needs 3x Egg:"));
+    EXPECT_EQ(Stored(Egg), 2);
+
+    Drive("tap \"Go\"");
+    EXPECT_TRUE(AppInterface::UIManager->GetMenuOfType<CompendiumMenu>());
+    EXPECT_TRUE(Ground().IsAreaShaded(Clouded));
 }
 
 TEST_F(LandTest, LandPaidForWithItemsIsNotLostOnTheirWay) {

@@ -217,6 +217,28 @@ TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
               Format("{0}", AppInterface::PlayerLevelManager->CurrentLevel()));
 }
 
+TEST_F(UIManagerTest, OnAPhoneTheTopRowsNumbersKeepClearOfThePicturesBesideThem) {
+    // Late in the story: a level of two figures, energy far over its cap, gold of four figures.
+    Drive("size 720x1280\ncall PlayerLevelManager.GainExp 3000\nwait 1");
+    Windows().CloseAllNonOverlayWindows();
+    AppInterface::EnergyManager->SetCurrentEnergy(294);
+    AppInterface::CurrencyManager->SetGoldAmount(3592);
+    Drive("wait 2");
+    SceneObject& top = *Windows().ActiveGameOverlayHudMenu()->Owner().Find("Top");
+    const auto drawn = [&](const char* path) {
+        const Text& label = top.Find(path)->RequireComponent<Text>();
+        return label.Typeset().Bounds(RectTransform::Of(label.Owner()).ScreenRect());
+    };
+    const auto picture = [&](const char* path) { return RectTransform::Of(*top.Find(path)).ScreenRect(); };
+    ASSERT_EQ(top.Find("Gold/Label")->RequireComponent<Text>().GetText(), "3592");
+
+    const std::pair<const char*, const char*> besides[] = {
+        {"Level/Bar/Label", "Level/Star"}, {"Level/Bar/Label", "Energy/Icon"}, {"Energy/Label", "Energy/Icon"},
+        {"Energy/Label", "Gold/Icon"},     {"Gold/Label", "Gold/Icon"},        {"Gems/Label", "Gems/Icon"}};
+    for (const auto& [number, beside] : besides)
+        EXPECT_FALSE(drawn(number).Overlaps(picture(beside))) << number << " runs into " << beside;
+}
+
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
     Drive(R"(repeat 4 tap "Tap to go on"
 wait until text "Welcome to Tarnia!"

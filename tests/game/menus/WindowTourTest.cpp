@@ -1,13 +1,18 @@
 // Opens every window template the way the game does, at a desktop and a phone size, and checks that each one opens
-// and logs no error. With TARNIA_TOUR_DIR naming a folder it also saves a picture of each there, named by window.
+// and logs no error. A window with no stop of its own is opened the way content shows: by tapping an item that opens
+// it, by pressing the button that a quest step points to for it, or else straight through the window facade. With
+// TARNIA_TOUR_DIR naming a folder it also saves a picture of each there, named by window.
 
+#include "drive/Board.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UiProbe.h"
+#include "game/board/actions/TapToOpenMenu.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
+#include "game/board/panels/ItemTapMenu.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
 #include "game/economy/market/MarketCategory.h"
 #include "game/economy/market/MarketManager.h"
@@ -21,12 +26,15 @@
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/SceneManifest.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
+#include "game/foundation/util/ObjectUniqueName.h"
 #include "game/kitchen/pantry/StoredItemManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
+#include "game/menus/debug/BoardCheats.h"
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/conditions/WindowConditions.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/quests/Quest.h"
@@ -34,6 +42,9 @@
 #include "support/game/GameTest.h"
 
 #include "support/game/SampleItems.h"
+
+#include <gtest/gtest-spi.h>
+
 #include <cstdlib>
 #include <functional>
 
@@ -49,6 +60,7 @@ constexpr float RewardsLandSeconds = 5;
 constexpr int Cove = 1;
 constexpr int HilltopLevel = 3;
 constexpr int HilltopGold = 500;
+constexpr std::string_view WindowFolder = "MenuPrefabs";
 
 UIManager& Windows() {
     return *AppInterface::UIManager;
@@ -69,6 +81,35 @@ const IMenu* FindOpen(const std::string& name) {
 
 BaseItemScript& Item(int id) {
     return *ItemFactory::GetPrefabBaseItem(id);
+}
+
+/// The item template whose tap opens the window, if any.
+BaseItemScript* ItemThatOpens(const DefaultMenu& window) {
+    for (BaseItemScript* item : ItemFactory::AllItems()) {
+        const SceneObject& object = item->Owner();
+        const auto opens = [&window](const auto* tap) { return tap->menuTemplate.Get() == &window; };
+        if (std::ranges::any_of(object.GetComponents<TapToOpenMenu>(), opens) ||
+            std::ranges::any_of(object.GetComponents<UntypedPersistedTapToOpenMenu>(), opens))
+            return item;
+    }
+    return nullptr;
+}
+
+/// A button that a tap reaches now and that a quest step, or the tutorial, points to for opening the window.
+SceneObject* ButtonThatOpens(const DefaultMenu& window) {
+    std::vector<OpenWindowCondition*> steps = SceneManager::FindAll<OpenWindowCondition>(Include::Inactive);
+    for (const Quest* quest : Content::LoadAll<Quest>(QuestManager::QuestFolder)) {
+        for (OpenWindowCondition* step : quest->Owner().GetComponentsInChildren<OpenWindowCondition>(Include::Inactive))
+            steps.push_back(step);
+    }
+    for (const OpenWindowCondition* step : steps) {
+        if (step->menuToOpen.Get() != &window || step->uniqueButtonName.empty())
+            continue;
+        if (SceneObject* button = ObjectUniqueName::GetObject(step->uniqueButtonName);
+            button && UiProbe::TapPoint(*button))
+            return button;
+    }
+    return nullptr;
 }
 
 /// The game at the size that the parameter names, past its first greeting.
@@ -100,7 +141,11 @@ wait 1)");
     void Visit(const Stop& stop) {
         SCOPED_TRACE(stop.name);
         LogCapture log;
-        stop.open(*this);
+        try {
+            stop.open(*this);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
         player.RunSeconds(stop.settleSeconds);
         const std::string& window = stop.window.empty() ? stop.name : stop.window;
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
@@ -117,6 +162,8 @@ wait 1)");
 
     /// Closes every window and lets the rewards that they granted land, so that the next picture shows only its own.
     void CloseEverything() {
+        if (_placed)
+            _placed->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
         Windows().CloseLoadingScreen();
         if (Windows().GetMenuOfType<EmptyBlockingWindow>())
             Windows().EndCinematicMode(0);
@@ -134,10 +181,43 @@ wait 1)");
     void Wait(float seconds) { player.RunSeconds(seconds); }
     void TapItem(const std::string& name) { Drive("tap item \"" + name + "\""); }
 
+    /// Opens the window at that path as content shows the player: taps an item that opens it, placing one near the
+    /// camera if the level has none in the open; presses a button that a quest step points to for it; or else opens
+    /// it through the window facade.
+    void OpenAsContentShows(const std::string& path) {
+        const auto* window = Content::Find<DefaultMenu>(path);
+        if (BaseItemScript* kind = window ? ItemThatOpens(*window) : nullptr) {
+            if (BaseItemScript* item = Placed(*kind)) {
+                Board::Tap(player, item->GetGridPoint());
+                return;
+            }
+        }
+        if (SceneObject* button = window ? ButtonThatOpens(*window) : nullptr) {
+            player.TapAt(*UiProbe::TapPoint(*button));
+            return;
+        }
+        Windows().CreateAndAddMenuFromResource<DefaultMenu>(path.substr(WindowFolder.size() + 1));
+    }
+
     std::vector<std::string> visited;
 
 private:
+    /// One of these items in the open on the board, or a new one near the camera; null if there is no room for one.
+    BaseItemScript* Placed(BaseItemScript& kind) {
+        for (BaseItemScript* item : GameLevel::Current()->World()->GetAllItems()) {
+            if (item->uniqueId == kind.uniqueId && !item->IsItemShaded())
+                return item;
+        }
+        BaseItemScript* item = BoardCheats::CreateItem(kind);
+        _placed = item;
+        // It pops in while the camera moves to it.
+        player.RunSeconds(PopInSeconds);
+        return item;
+    }
+
     bool _dev;
+    /// Taken away again once its window has been seen.
+    Ref<BaseItemScript> _placed;
 };
 
 class WindowTourTest : public WindowTour {
@@ -175,7 +255,6 @@ const std::vector<WindowTour::Stop>& HomeStops() {
 
         // Progress
         {"CelebrationWindow", [](T&) { Windows().ShowLevelUpMenu(); }, "", CelebrationSeconds},
-        {"CompendiumWindow", [](T&) { Windows().ShowCompendiumMenu(true); }},
         {"DailyLogInWindow", [](T&) { Windows().ShowDailyLogInWindow(); }},
         {"QuestListWindow_AB", [](T& t) { t.Tap("Quests"); }},
         {"QuestDetailsWindowSwipe",
@@ -204,7 +283,6 @@ const std::vector<WindowTour::Stop>& HomeStops() {
              t.Tap("Discard");
          }},
         {"OrderListWindow", [](T&) { Windows().ShowOrderListWindow(); }},
-        {"NoticeBoardWindow", [](T& t) { t.TapItem("Notice Board"); }},
         {"ApplianceWindow", [](T& t) { t.TapItem("Oven"); }},
         {"BoundApplianceWindow", [](T& t) { t.TapItem("Soup Pot"); }},
         {"ExpediteWindow",
@@ -296,36 +374,121 @@ const std::vector<WindowTour::Stop>& DevStops() {
     return stops;
 }
 
+/// The truck's window belongs to the cove, where the tour ends.
+const WindowTour::Stop& CoveStop() {
+    static const WindowTour::Stop stop = {"TruckUnlockWindow", [](WindowTour& t) {
+                                              // The mechanic is paid in eggs, and the window lists what the truck can
+                                              // cook from what is stored.
+                                              AppInterface::StoredItemManager->AddItemID(SunnyEggs, 2);
+                                              AppInterface::StoredItemManager->AddItemID(Egg, 1);
+                                              t.Drive("tap item \"Old Truck\"\nwait until widget \"Hooray!\"");
+                                          }};
+    return stop;
+}
+
+/// A stop for each window under the folder that no stop above opens: the testers' windows are seen by the
+/// development tour.
+std::vector<WindowTour::Stop> ContentStops() {
+    const auto hasStop = [](const std::string& name) {
+        const auto named = [&name](const WindowTour::Stop& stop) { return stop.name == name; };
+        return std::ranges::any_of(HomeStops(), named) || std::ranges::any_of(DevStops(), named) ||
+               CoveStop().name == name;
+    };
+    std::vector<WindowTour::Stop> stops;
+    for (const std::string& path : Content::List(WindowFolder)) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (!hasStop(name))
+            stops.push_back({name, [path](WindowTour& t) { t.OpenAsContentShows(path); }});
+    }
+    return stops;
+}
+
 TEST_P(WindowTourTest, OpensEveryWindow) {
     for (const Stop& stop : HomeStops())
         Visit(stop);
+    for (const Stop& stop : ContentStops())
+        Visit(stop);
 
-    // The truck's window belongs to the cove.
     SceneTransitionManager& scenes = *AppInterface::SceneTransitionManager;
     SceneManifestEntry* cove = SceneManifest::Instance()->Find(Cove);
     scenes.GoToGameLevel(cove, /*transition=*/false);
     ASSERT_TRUE(player.RunUntil([&] { return scenes.CurrentScene() == cove && Player::IsOnBoard(); }, 10));
-    Visit({"TruckUnlockWindow", [](WindowTour& t) {
-               // The mechanic is paid in eggs, and the window lists what the truck can cook from what is stored.
-               AppInterface::StoredItemManager->AddItemID(SunnyEggs, 2);
-               AppInterface::StoredItemManager->AddItemID(Egg, 1);
-               t.Drive("tap item \"Old Truck\"\nwait until widget \"Hooray!\"");
-           }});
-
-    // The testers' windows are seen by the development tour below.
-    std::vector<std::string> missed;
-    for (const std::string& path : Content::List("MenuPrefabs")) {
-        const std::string name = std::filesystem::path(path).filename().string();
-        const auto isDevStop = [&](const Stop& stop) { return stop.name == name; };
-        if (std::ranges::find(visited, name) == visited.end() && std::ranges::none_of(DevStops(), isDevStop))
-            missed.push_back(name);
-    }
-    EXPECT_THAT(missed, IsEmpty());
+    Visit(CoveStop());
 }
 
 TEST_P(DevWindowTourTest, OpensTheTestersWindowsBesideTheCheatBar) {
     for (const Stop& stop : DevStops())
         Visit(stop);
+}
+
+/// A designer's new windows, which have no stops of their own.
+class TourOfNewWindowsTest : public WindowTour {
+public:
+    TourOfNewWindowsTest() : WindowTour(false) {}
+
+    void SetUp() override {
+        // Opened by an item that no level places. The window names the item that opened it.
+        AddContent("MenuPrefabs/Lighthouse", R"({ "extends": "Templates/Menu", "ItemTapMenu": {},
+            "/Frame/Banner/Title": { "Text": { "text": "The Lighthouse" } },
+            "/Frame/Body": { "ColumnLayout": {},
+              "/Keeper": { "GenericView": { "property": "nearest ItemTapMenu.Item" }, "ColumnLayout": {},
+                "/Name": { "extends": "Widgets/Label", "TextView": { "textObject": "@.",
+                  "textTemplate": "Kept by the {0}", "properties": ["BaseItemScript.displayName"] } } } } })");
+        AddContent("ItemPrefabs/Test/LampRoom", R"({ "extends": "Templates/Ingredient",
+            "BaseItemScript": { "uniqueId": 9300, "displayName": "Lamp Room" },
+            "BaseItemRendererScript": { "iconSprite": "🗼" },
+            "TapToOpenMenu": { "menuTemplate": "MenuPrefabs/Lighthouse" },
+            "/Model/Picture": { "SpriteRenderer": { "sprite": "🗼" } } })");
+        // Opened by nothing in play.
+        AddContent("MenuPrefabs/TideTable", R"({ "extends": "Templates/Menu", "ItemTapMenu": {},
+            "/Frame/Body": { "ColumnLayout": {}, "/Noon": { "extends": "Widgets/Label", "Text": { "text": "High tide at noon" } } } })");
+        // Without a menu component: its close button has nothing to call, and a bare panel is no window.
+        AddContent("MenuPrefabs/Driftwood", R"({ "extends": "Templates/Menu" })");
+        AddContent("MenuPrefabs/Flotsam", R"({ "RectTransform": {} })");
+        WindowTour::SetUp();
+    }
+
+    static Stop StopFor(const std::string& name) {
+        std::vector<Stop> stops = ContentStops();
+        const auto found = std::ranges::find(stops, name, &Stop::name);
+        if (found == stops.end())
+            throw std::runtime_error(name + " has no stop");
+        return *found;
+    }
+};
+
+TEST_P(TourOfNewWindowsTest, OpensEachAsContentShows) {
+    Stop lighthouse = StopFor("Lighthouse");
+    lighthouse.text = "Kept by the Lamp Room";
+    Visit(lighthouse);
+    Stop tides = StopFor("TideTable");
+    tides.text = "High tide at noon";
+    Visit(tides);
+    EXPECT_THAT(visited, testing::ElementsAre("Lighthouse", "TideTable"));
+    EXPECT_THAT(Board::ItemsNamed("Lamp Room"), IsEmpty()) << "the tour leaves what it placed";
+}
+
+TEST_P(TourOfNewWindowsTest, FailsForAWindowThatDoesNotOpen) {
+    LogCapture::AllowError("must have exactly one");
+    struct Case {
+        std::string window;
+        std::vector<std::string> failures;
+    };
+    const std::vector<Case> cases = {
+        {"Driftwood", {"has no \"CloseMenu\"", "Driftwood is not open"}},
+        {"Flotsam", {"Flotsam is not open", "must have exactly one DefaultMenu component"}},
+    };
+    for (const Case& c : cases) {
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            Visit(StopFor(c.window));
+        }
+        ASSERT_EQ(failures.size(), static_cast<int>(c.failures.size())) << c.window;
+        for (int i = 0; i < failures.size(); ++i)
+            EXPECT_THAT(failures.GetTestPartResult(i).message(), testing::HasSubstr(c.failures[i])) << c.window;
+    }
 }
 
 std::string SizeName(const testing::TestParamInfo<const char*>& size) {
@@ -334,5 +497,6 @@ std::string SizeName(const testing::TestParamInfo<const char*>& size) {
 
 INSTANTIATE_TEST_SUITE_P(, WindowTourTest, testing::Values("1280x720", "720x1280"), SizeName);
 INSTANTIATE_TEST_SUITE_P(, DevWindowTourTest, testing::Values("1280x720", "720x1280"), SizeName);
+INSTANTIATE_TEST_SUITE_P(, TourOfNewWindowsTest, testing::Values("1280x720"), SizeName);
 
 } // namespace

@@ -83,6 +83,7 @@ private:
     void Pay();
     void PayWithItems();
     void ExplainRequirement() const;
+    void ExplainItemPrice() const;
     void ShowAsCleared(bool cleared);
     void MarkCleared();
 

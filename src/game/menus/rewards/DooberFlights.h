@@ -35,6 +35,8 @@ public:
     void Launch(DooberFlight flight);
     /// Also those that are still waiting to start, and those that the landings launch.
     void LandAll();
+    /// Whether an icon is still to land, or to start.
+    bool AnyUnderway() const { return !_underway.empty(); }
 
     Ref<Doober> dooberTemplate;
 
