@@ -7,6 +7,7 @@
 
 class Mesh;
 
+/// The primitive shapes that a mesh part can be. Each fills its part's box; round ones stand on the y axis.
 enum class MeshShape {
     /// A box, whose edges `bevel` may round and whose top `taper` may shrink.
     Box,

@@ -4,6 +4,7 @@
 
 #include <span>
 
+/// The colours of an island and the depth of its water.
 struct LandStyle {
     /// Colour of the grass on cells whose x + z is even.
     Color top{0.62f, 0.83f, 0.36f};
