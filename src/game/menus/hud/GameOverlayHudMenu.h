@@ -3,13 +3,11 @@
 #include "game/menus/DefaultMenu.h"
 
 class Canvas;
-/// The energy readout, which says when there is too little energy for a tap.
 class EnergyReadout;
 class FadingPopup;
 class Image;
 class ItemInfoPanel;
 class NumberReadoutScript;
-/// The level and experience readout; experience rewards fly to it.
 class PlayerExpReadout;
 class Quest;
 class QuestView;
@@ -66,7 +64,9 @@ public:
     Ref<NumberReadoutScript> DustInfo;
     Ref<NumberReadoutScript> GemsInfo;
     Ref<FadingPopup> storagePopup;
+    /// The level and experience readout; experience rewards fly to it.
     Ref<::PlayerExpReadout> PlayerExpReadout;
+    /// The energy readout, which says when there is too little energy for a tap.
     Ref<::EnergyReadout> EnergyReadout;
     /// The button of the timed event; event points fly to it.
     Ref<SceneObject> eventButton;

@@ -5,12 +5,14 @@
 /// A window that is on no stack.
 class WindowScript : public Component {
 public:
+    /// Destroys the window.
     virtual void Close();
 };
 
 /// Such a window with a settings button.
 class OnlySettingsWindow : public WindowScript {
 public:
+    /// Opens the settings window.
     void OnClickSettingsButton();
 };
 
