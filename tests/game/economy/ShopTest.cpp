@@ -28,6 +28,7 @@
 #include "game/menus/widgets/TabbedView.h"
 #include "game/progression/celebration/CelebrationMenu.h"
 #include "game/progression/level/PlayerLevelManager.h"
+#include "game/progression/quests/QuestManager.h"
 
 using testing::ElementsAre;
 
@@ -271,6 +272,9 @@ TEST_F(ShopTest, PacksComeWithTheirLevelAndOnceWithTheirDay) {
 }
 
 TEST_F(ShopTest, ALevelPackPopsUpOnceTheCelebrationCloses) {
+    // A quest that the story starts at that level would announce itself first, whichever quests the story has.
+    AppInterface::QuestManager->levelUnlockedQuests.clear();
+    AppInterface::QuestManager->questsUnlockedAtLevels.clear();
     PlayerLevelManager& level = *AppInterface::PlayerLevelManager;
     while (level.CurrentLevel() + 1 < Packs().packsUnlockedAtLevels.front()) {
         level.GainExp(level.ExpToNextLevel());

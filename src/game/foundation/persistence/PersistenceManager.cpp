@@ -11,6 +11,7 @@
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
 #include "game/foundation/AppInterface.h"
+#include "game/foundation/persistence/Backups.h"
 #include "game/foundation/persistence/ManualSaveAsset.h"
 #include "game/menus/UIManager.h"
 #include "platform/Platform.h"
@@ -183,12 +184,7 @@ void PersistenceManager::BackUpPreservedFiles() {
         return;
 
     IFileSystem& files = Platform::Files();
-    const Path backups = GameDataDirectoryPath() / BackupFolder;
-    const std::string time = Platform::Clock().UtcNow().ToString(DateFormats::BasicDateTime);
-    Path folder = backups / time;
-    for (int number = 2; !files.ListFiles(folder).empty(); ++number)
-        folder = backups / Format("{0}-{1}", time, number);
-    files.CreateFolder(folder);
+    const Path folder = Backups::NewFolder(GameDataDirectoryPath() / BackupFolder);
 
     // Moved rather than copied: that needs neither room nor a file that can be read.
     while (!_filesToPreserve.empty()) {

@@ -12,7 +12,8 @@ enum class LoginType { None = 0, HashRandom = 1, HashIDFA = 2, HashIDFV = 3, Ema
 struct UserIDData {
     static std::filesystem::path UserIDDirectory();
     static std::filesystem::path UserIDDataPath();
-    /// A file that cannot be read is logged, and counts as none.
+    /// A file that cannot be read, or that names a login type this game does not know, is moved to `Backups/<time>/`
+    /// beside it and logged; it then counts as none.
     static std::optional<UserIDData> LoadFromLocalStorage();
     /// Replaces the file in one step, readable by its owner only. Throws IOException.
     static void WriteToLocalStorage(const UserIDData& data);

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Vector3 LandingOffset{3, 0, 0};
 constexpr float SlideSeconds = 0.45f;
+constexpr const char* NoRoomText = "Not enough room to drop item.";
 
 } // namespace
 
@@ -53,14 +54,16 @@ void DailyLogInWorldViewScript::DidTapDailyLogIn() {
     }
     const Ref<BaseItemScript> reward = daily.GetRewardForToday();
     const Ref<BaseItemScript> drop = ItemFactory::GetPrefabBaseItem(reward->uniqueId);
+    // On a full board the chest stays ready, and says why, as other drops do, rather than play its collection.
+    BaseItemScript* chest = GameLevel::Current()->World()->AddItem(ChestItemID);
+    if (!chest) {
+        SoundManager::Play(&SoundManager::Tap1);
+        AppInterface::UIManager->SpawnFadingAlertLabel(NoRoomText);
+        return;
+    }
     const AudioSource& sound = RequireComponent<AudioSource>();
     AppInterface::SoundManager->PlaySound(sound.clip, false, sound.volume);
     animator->SetTrigger(collectAnimationTrigger);
-
-    // On a full board the chest stays ready.
-    BaseItemScript* chest = GameLevel::Current()->World()->AddItem(ChestItemID);
-    if (!chest)
-        return;
     SlideOntoBoard(*chest);
     chest->RequireComponent<Consumable>().SetItemsToDrop({drop});
     CustomEvents::LogItemGained("DailyLogInWorldViewScript", nullptr, chest, 1);

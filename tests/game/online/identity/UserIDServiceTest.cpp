@@ -175,14 +175,31 @@ TEST_F(UserIDServiceTest, AnIdentityThatCannotBeWrittenStillGivesASession) {
     EXPECT_TRUE(handler->prompts.empty());
 }
 
-TEST_F(UserIDServiceTest, ADamagedFileCountsAsNoneAndIsNotQuoted) {
+// What the file held is kept aside whole, once for each file, with no secret of it in the log.
+TEST_F(UserIDServiceTest, AFileThatCannotLogInIsKeptAsideBeforeANewAccountReplacesIt) {
     ExpectError("The identity file");
-    for (const char* text : {"", R"({"Token":"SECRET)", R"("SECRET")", R"({"LoginType":"SECRET"})"}) {
-        platform.files.WriteText(UserIDData::UserIDDataPath(), text);
+    const std::vector<std::string> texts = {
+        "", R"({"Token":"SECRET)", R"("SECRET")", R"({"LoginType":"SECRET"})",
+        R"({"LoginId":"SECRET-ID","LoginType":9,"UserID":"old-user","Token":"SECRET"})"};
+    for (const std::string& text : texts) {
+        platform.files.WriteText(UserIDData::UserIDDataPath(), text, FileAccess::OwnerOnly);
         Launch();
         EXPECT_TRUE(Stored().HasValidSession()) << text;
+        EXPECT_NE(service->UserID(), "old-user");
     }
     EXPECT_FALSE(log.Contains("SECRET"));
+    EXPECT_EQ(log.Count("names login type 9, which this game does not know. It is kept in"), 1);
+
+    std::vector<std::string> kept;
+    for (const auto& folder : platform.files.ListFolders(UserIDData::UserIDDirectory() / "Backups")) {
+        kept.push_back(platform.files.ReadText(folder / "userid.json"));
+        EXPECT_EQ(std::filesystem::status(folder / "userid.json").permissions(), std::filesystem::perms(0600));
+    }
+    EXPECT_THAT(kept, testing::UnorderedElementsAreArray(texts));
+
+    // The new account's file is sound, and nothing more is set aside.
+    Launch();
+    EXPECT_EQ(platform.files.ListFolders(UserIDData::UserIDDirectory() / "Backups").size(), texts.size());
 
     platform.files.WriteText(UserIDData::UserIDDataPath(), R"({"Extra":[],"LoginType":1,"LoginId":"id","Token":null})");
     EXPECT_EQ(Stored(), (UserIDData{"id", LoginType::HashRandom}));
