@@ -83,7 +83,6 @@ private:
     void Pay();
     void PayWithItems();
     void ExplainRequirement() const;
-    void ExplainItemPrice() const;
     void ShowAsCleared(bool cleared);
     void MarkCleared();
 
