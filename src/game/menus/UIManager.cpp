@@ -128,6 +128,15 @@ void UIManager::EnableUI() {
     cheats->SetSiblingIndex(menuStack->SiblingIndex());
 }
 
+// What floats over board items steps aside while a window is open over the board, so that none shows over its frame.
+void UIManager::OnUpdate() {
+    if (_popupBlocker || !_screenSpaceUICanvasGroup)
+        return;
+    const bool boardInView = !AnyNonOverlayWindowOpen();
+    _screenSpaceUICanvasGroup->alpha = boardInView ? 1 : 0;
+    _screenSpaceUICanvasGroup->interactable = _screenSpaceUICanvasGroup->blocksRaycasts = boardInView;
+}
+
 void UIManager::OnLowMemory() {
     if (_hud)
         ClearUnusedResourceCache();

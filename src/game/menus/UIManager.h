@@ -230,6 +230,7 @@ private:
     struct RewardStyle;
 
     void OnLowMemory() override;
+    void OnUpdate() override;
 
     IMenu* FindMenu(FunctionRef<bool(IMenu&)> matches) const;
     QuestionWindow* CreateQuestionMenu(bool useSystemMenu, QuestionInitializer initializer);

@@ -2,11 +2,15 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/board/level/ItemOverflowBubble.h"
+#include "game/kitchen/cards/CraftingRecipeView.h"
 #include "game/kitchen/cooking/ApplianceMenu.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
+#include "game/kitchen/recipes/RecipeUnlockManager.h"
 #include "game/kitchen/travel/ExpeditionButton.h"
 #include "game/kitchen/travel/ExpeditionMenu.h"
 #include "game/menus/UIManager.h"
@@ -136,6 +140,35 @@ TEST_F(CookingTest, APointerAtADishThatCannotBeCookedShowsWholeOnItsCard) {
         EXPECT_EQ(arrow.Intersection(RectTransform::Of(card).ScreenRect()), arrow) << name;
         EXPECT_EQ(arrow.Intersection(list), arrow) << name;
         Drive("back\nwait until no window ApplianceMenu");
+    }
+}
+
+TEST_F(CookingTest, APointerAtACookButtonLeavesTheIngredientsAndTheTimeInSight) {
+    // Pancakes take three ingredients, as many as a card's row holds on a phone.
+    Drive("size 720x1280\ncall PlayerLevelManager.GainExp 100\nwait 1");
+    Recipe& pancakes = RecipeNamed("Pancakes");
+    AppInterface::RecipeUnlockManager->UnlockRecipe(pancakes);
+    for (const auto& [item, count] : pancakes.IngredientQuantities())
+        Pantry().AddItemID(item->uniqueId, count);
+    Drive("call UIManager.CloseAllNonOverlayWindows\nwait 1");
+    Oven().OpenMenuAndHighlightRecipe(pancakes);
+    Drive("wait 0.5");
+    const std::vector<UIPointer*> pointers = SceneManager::FindAll<UIPointer>();
+    ASSERT_EQ(pointers.size(), 1);
+    const SceneObject& card = pointers.front()->Owner().GetComponentInParent<CraftingRecipeView>()->Owner();
+    ASSERT_EQ(card.Find("Details/Name")->RequireComponent<Text>().GetText(), "Pancakes");
+    ASSERT_NE(pointers.front()->Owner().Parent()->GetComponent<Button>(), nullptr) << "it points at the cook button";
+    std::vector<Rect> inSight{RectTransform::Of(*card.Find("Time/Label")).ScreenRect()};
+    for (SceneObject* slot : card.Find("Details/Ingredients")->Children())
+        inSight.push_back(RectTransform::Of(*slot).ScreenRect());
+    ASSERT_EQ(inSight.size(), 4);
+
+    // Over a whole swing of the arrow.
+    for (int step = 0; step < 10; ++step) {
+        const Rect arrow = RectTransform::Of(pointers.front()->arrowImage->Owner()).ScreenRect();
+        for (const Rect& rect : inSight)
+            EXPECT_FALSE(arrow.Overlaps(rect)) << "at step " << step;
+        Drive("wait 0.08");
     }
 }
 

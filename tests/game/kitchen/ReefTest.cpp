@@ -3,13 +3,16 @@
 #include "drive/Board.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/foundation/scenes/LevelUnlockManager.h"
+#include "game/progression/level/PlayerLevelManager.h"
+#include "game/progression/quests/Quest.h"
+#include "game/progression/quests/QuestManager.h"
 
 namespace {
 
 /// Lantern Reef and Gull Rock, reached without the voyage.
 class ReefTest : public KitchenTest {
 protected:
-    enum ReefId { BrickPile = 411, Smokehouse = 412, GlassFloat = 423, GoldenLamp = 424 };
+    enum ReefId { BrickPile = 411, Smokehouse = 412, SmokedFish = 417, GlassFloat = 423, GoldenLamp = 424 };
 
     static constexpr int Reef = 2, GullRock = 3;
 
@@ -61,6 +64,25 @@ TEST_F(ReefTest, GlassFloatsMakeATrophyThatGoesToThePantryAndNotTheBoard) {
           "wait until text \"Trophy Tier Unlocked!\"\nback\nwait 1\nrestart");
     EXPECT_EQ(Pantry().GetCountOfItem(GoldenLamp), 1);
     EXPECT_EQ(CountOnBoard(GoldenLamp), 0);
+}
+
+TEST_F(ReefTest, TheRoostQuestWaitsForTheGullsToBePaidNotForTheirCloudToAppear) {
+    Visit(GullRock);
+    const Quest& quest = *Ref(AppInterface::QuestManager->SpawnQuest(Content::Load<Quest>("Quests/GullRoost")));
+    Drive("wait 1\nif window QuestDetailsWindow back\nwait 1");
+    EXPECT_FALSE(quest.IsCompleted()) << "below level 4 the roost's cloud is not there yet";
+
+    AppInterface::PlayerLevelManager->GainExp(400);
+    Drive("wait 1\nrepeat 8 if window CelebrationWindow back\nrestart\nwait 1");
+    ASSERT_GE(AppInterface::PlayerLevelManager->CurrentLevel(), 4);
+    const Quest& restarted = *Ref(AppInterface::QuestManager->FindCurrentQuest("GullRoost"));
+    EXPECT_FALSE(restarted.IsCompleted()) << "the roost is open and unpaid";
+
+    // Paying is the only step that can be met here; the quest checks ahead and takes it.
+    Pantry().AddItemID(SmokedFish, 2);
+    Drive("wait 0.5\ntap item \"Fish\"\nwait 3");
+    EXPECT_EQ(Pantry().GetCountOfItem(SmokedFish), 0);
+    EXPECT_TRUE(restarted.IsCompleted());
 }
 
 } // namespace

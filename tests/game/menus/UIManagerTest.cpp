@@ -170,9 +170,24 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
 }
 
+TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
+    Drive("wait 0.5");
+    ASSERT_TRUE(UiProbe::ShowsText("Trade"));
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_FALSE(UiProbe::ShowsText("Trade"));
+    EXPECT_FALSE(UiProbe::FindTapTarget("Trade").point);
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Trade"));
+    EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
+}
+
 TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
-    // On a low screen the alert lies where the banners do; on a tall one it lies below them.
-    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", false), std::pair("720x1280", true)}) {
+    // On a low screen the alert lies below the banners; on a tall one it lies where they do.
+    for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", true), std::pair("720x1280", false)}) {
         Drive(Format("size {0}\nwait 0.1", size));
         AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
         Drive("wait 0.5");
@@ -200,6 +215,28 @@ TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
               Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
     EXPECT_EQ(hud.PlayerExpReadout->playerLevelLabel->GetText(),
               Format("{0}", AppInterface::PlayerLevelManager->CurrentLevel()));
+}
+
+TEST_F(UIManagerTest, OnAPhoneTheTopRowsNumbersKeepClearOfThePicturesBesideThem) {
+    // Late in the story: a level of two figures, energy far over its cap, gold of four figures.
+    Drive("size 720x1280\ncall PlayerLevelManager.GainExp 3000\nwait 1");
+    Windows().CloseAllNonOverlayWindows();
+    AppInterface::EnergyManager->SetCurrentEnergy(294);
+    AppInterface::CurrencyManager->SetGoldAmount(3592);
+    Drive("wait 2");
+    SceneObject& top = *Windows().ActiveGameOverlayHudMenu()->Owner().Find("Top");
+    const auto drawn = [&](const char* path) {
+        const Text& label = top.Find(path)->RequireComponent<Text>();
+        return label.Typeset().Bounds(RectTransform::Of(label.Owner()).ScreenRect());
+    };
+    const auto picture = [&](const char* path) { return RectTransform::Of(*top.Find(path)).ScreenRect(); };
+    ASSERT_EQ(top.Find("Gold/Label")->RequireComponent<Text>().GetText(), "3592");
+
+    const std::pair<const char*, const char*> besides[] = {
+        {"Level/Bar/Label", "Level/Star"}, {"Level/Bar/Label", "Energy/Icon"}, {"Energy/Label", "Energy/Icon"},
+        {"Energy/Label", "Gold/Icon"},     {"Gold/Label", "Gold/Icon"},        {"Gems/Label", "Gems/Icon"}};
+    for (const auto& [number, beside] : besides)
+        EXPECT_FALSE(drawn(number).Overlaps(picture(beside))) << number << " runs into " << beside;
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
