@@ -189,8 +189,8 @@ void BlueprintShelf::ApplyChild(Blueprint& parent, const std::string& path, cons
         if (parent.base.empty())
             place.Fail("there is no such child");
         const std::string owner = parentPlace.depth == 0 ? "this file" : parentPlace.where;
-        place.Fail(Format("there is no such child: {0}, which {1} extends, has no \"{2}\"", parent.base, owner,
-                          Blueprint::NameOf(key)));
+        // As the file writes it: a base with one "Shelf" has no "Shelf#2".
+        place.Fail(Format("there is no such child: {0}, which {1} extends, has no \"{2}\"", parent.base, owner, key));
     }
 
     if (slash != std::string::npos)

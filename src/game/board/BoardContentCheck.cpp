@@ -76,15 +76,14 @@ private:
     void CheckIds() {
         OrderedMap<int, const ItemTemplate*> byId;
         for (const ItemTemplate& entry : _items) {
-            const ItemTemplate*& first = byId[entry.item->uniqueId];
-            if (!first) {
-                first = &entry;
-                continue;
-            }
-            // The first words are those that the game has always logged for it.
-            _faults.Add(entry.path, "BaseItemScript.uniqueId",
-                        Format("duplicate items for id {0}! {1} and {2}: {3}.json has it too", entry.item->uniqueId,
-                               first->item->Owner().Name(), entry.item->Owner().Name(), first->path));
+            const ItemTemplate*& registered = byId[entry.item->uniqueId];
+            // The first words are those that the item factory logs for it: the later template, then the one that it
+            // replaces there.
+            if (registered)
+                _faults.Add(entry.path, "BaseItemScript.uniqueId",
+                            Format("duplicate items for id {0}! {1} and {2}: {3}.json has it too", entry.item->uniqueId,
+                                   entry.item->Owner().Name(), registered->item->Owner().Name(), registered->path));
+            registered = &entry;
         }
     }
 

@@ -167,7 +167,9 @@ TEST_F(ContentTest, AFaultIsOneLineThatNamesTheFileAndTheField) {
         {R"({ "extends": "Plain", "/Lid/Knob": {} })",
          "Bad.json: /Lid: there is no such child: Plain, which this file extends, has no \"Lid\""},
         {R"({ "/A": { "extends": "Plain", "/Shelf": {}, "/Lid#2": null } })",
-         "Bad.json: /A/Lid#2: there is no such child: Plain, which /A extends, has no \"Lid\""},
+         "Bad.json: /A/Lid#2: there is no such child: Plain, which /A extends, has no \"Lid#2\""},
+        {R"({ "extends": "Plain", "/Shelf#2": null })",
+         "Bad.json: /Shelf#2: there is no such child: Plain, which this file extends, has no \"Shelf#2\""},
         {R"({ "extends": "Loop" })", "Loop.json: /Again extends: a cycle"},
         {R"({ "extends": "BadBase" })", "BadBase.json: Pot.litres: expected a whole number"},
     };

@@ -52,7 +52,7 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
         const char* fault;
     } cases[] = {
         {"ItemPrefabs/Poultry/Hen", R"("uniqueId": 113)", R"("uniqueId": 111)",
-         "ItemPrefabs/Poultry/Hen.json: BaseItemScript.uniqueId: duplicate items for id 111! Egg and Hen: "
+         "ItemPrefabs/Poultry/Hen.json: BaseItemScript.uniqueId: duplicate items for id 111! Hen and Egg: "
          "ItemPrefabs/Poultry/Egg.json has it too"},
         {"ItemPrefabs/Poultry/Rooster", R"("nextMergeItem": "ItemPrefabs/Poultry/Peacock")",
          R"("nextMergeItem": "ItemPrefabs/Poultry/Chick")",

@@ -5,7 +5,6 @@
 #include "game/board/land/TapToClear.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/menus/UIManager.h"
-#include "game/progression/compendium/CompendiumMenu.h"
 
 using namespace SampleItems;
 
@@ -54,16 +53,17 @@ TEST_F(LandTest, AnItemPriceIsChargedOnceAndTheLandOpensWhenItLands) {
     EXPECT_FALSE(Ground().IsAreaShaded(Clouded));
 }
 
-TEST_F(LandTest, ATapShortOfItemsNamesThemAndLeadsToTheirPageInTheBook) {
+// Only the energy price answers a tap that falls short; an item price leaves the screen as it was.
+TEST_F(LandTest, ATapShortOfItemsChargesNothingAndShowsNothing) {
     Start(Cloud("Glade", ThreeEggs));
     Pantry().AddItemID(Egg, 2);
+    player.RunSeconds(0.5);
+    const std::vector<std::string> before = UiProbe::VisibleTexts();
     Land("Glade").DidTapItemUi();
     player.RunSeconds(0.5);
-    EXPECT_TRUE(UiProbe::ShowsText("Glade needs 3x Egg:"));
+    EXPECT_EQ(UiProbe::VisibleTexts(), before);
+    EXPECT_FALSE(AppInterface::UIManager->AnyNonOverlayWindowOpen());
     EXPECT_EQ(Stored(Egg), 2);
-
-    Drive("tap \"Go\"");
-    EXPECT_TRUE(AppInterface::UIManager->GetMenuOfType<CompendiumMenu>());
     EXPECT_TRUE(Ground().IsAreaShaded(Clouded));
 }
 

@@ -195,8 +195,7 @@ void TapToClear::DidTapItemUi() {
         Pay();
     else if (costToClear.costType == CostType::Energy)
         AppInterface::UIManager->ActiveGameOverlayHudMenu()->EnergyReadout->ShowOutOfEnergy();
-    else if (costToClear.costType == CostType::Items && costToClear.itemCost)
-        ExplainItemPrice();
+    // Other prices that the player cannot meet do nothing: the cost badge shows what is wanted.
 }
 
 void TapToClear::ExplainRequirement() const {
@@ -206,14 +205,6 @@ void TapToClear::ExplainRequirement() const {
         "Need to unlock:", requiredDiscoveredItem->Icon(), [item = requiredDiscoveredItem] {
             AppInterface::UIManager->ShowCompendiumMenu(/*backCloses=*/true)->ScrollToItem(*item);
         });
-}
-
-// The badge shows only an icon and a count: a tap names what it wants, and the book tells where it comes from.
-void TapToClear::ExplainItemPrice() const {
-    const Ref<BaseItemScript> item = costToClear.itemCost;
-    AppInterface::UIManager->SpawnFadingAlertLabel(
-        Format("{0} needs {1}x {2}:", displayName, costToClear.currencyCost, item->displayName), item->Icon(),
-        [item] { AppInterface::UIManager->ShowCompendiumMenu(/*backCloses=*/true)->ScrollToItem(*item); });
 }
 
 void TapToClear::AskToPay() {
