@@ -1,5 +1,6 @@
 #include "app/BuildInfo.h"
 #include "app/GameHost.h"
+#include "app/Reference.h"
 #include "core/time/TimeSpan.h"
 #include "engine/Screen.h"
 #include "engine/render/FrameRenderer.h"
@@ -8,6 +9,7 @@
 #include "platform/desktop/DesktopPlatform.h"
 #include "platform/desktop/SdlAudioOutput.h"
 
+#include <CLI/CLI.hpp>
 #include <csignal>
 #include <iostream>
 
@@ -84,10 +86,20 @@ void Play(const Options& options) {
 
 int main(int argc, char** argv) {
     Options options;
-    if (const auto exitCode = ParseOptions(argc, argv, "Tarnia, a merge-and-cook game.", options))
+    std::filesystem::path referenceFolder;
+    const auto addDescribe = [&](CLI::App& app) {
+        app.add_option("--describe", referenceFolder,
+                       "Write the designer's reference of what content can name into DIR, and end")
+            ->type_name("DIR");
+    };
+    if (const auto exitCode = ParseOptions(argc, argv, "Tarnia, a merge-and-cook game.", options, addDescribe))
         return *exitCode;
 
     try {
+        if (!referenceFolder.empty()) {
+            Reference::Write(referenceFolder);
+            return EXIT_SUCCESS;
+        }
         Play(options);
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {

@@ -106,7 +106,7 @@ TypeInfo& TypeInfo::Of(const std::type_info& identity) {
 
     TypeInfo& type = registry.types.emplace_back();
     registry.byIdentity.emplace(&identity, &type);
-    type.fullName = NameOf(identity);
+    type.fullName = type.codeName = NameOf(identity);
     type.name = AfterLast(type.fullName, "+");
     type.bases = BasesOf(identity);
     return type;

@@ -182,6 +182,8 @@ public:
     TypeKind kind = TypeKind::Class;
     std::string name;
     std::string fullName;
+    /// The name that C++ gives a class or an enumeration, with "+" between scopes, whatever its description calls it.
+    std::string codeName;
     TypeOperations operations;
     /// A map's or a set's key, and a pair's first member.
     TypeGetter key = nullptr;

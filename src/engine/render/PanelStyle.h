@@ -7,6 +7,7 @@
 
 /// The look of a rounded rectangle of any size. Lengths are in the units of the rectangle it is drawn in.
 struct PanelStyle {
+    /// The colour of the face.
     Color color = Color::White;
     /// When set, the face fades from `color` at the top to this at the bottom.
     std::optional<Color> bottomColor;
@@ -14,7 +15,9 @@ struct PanelStyle {
     float radius = 0;
     /// Each corner's share of `radius`: top left, top right, bottom right, bottom left.
     Vector4 corners{1, 1, 1, 1};
+    /// The width of the line round it.
     float border = 0;
+    /// The colour of that line.
     Color borderColor = Color::Black;
     /// Height of the darker band along the bottom that makes a button look thick.
     float lip = 0;
@@ -22,7 +25,10 @@ struct PanelStyle {
     float lipShade = 0.72f;
     /// Strength, 0 to 1, of the highlight along the top edge.
     float gloss = 0;
+    /// The colour of the shadow under it; clear for none.
     Color shadowColor = Color::Clear;
+    /// How far the shadow lies from it.
     Vector2 shadowOffset{0, -4};
+    /// How soft the shadow's edge is.
     float shadowBlur = 8;
 };

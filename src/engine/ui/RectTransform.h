@@ -92,12 +92,20 @@ private:
     Vector2 AnchorPoint() const;
     Vector2 FreeSize() const;
 
+    /// The anchors and the pivot together: "center", "top-left", "stretch", "top-stretch" (full width), "left-stretch"
+    /// (full height)...
     AnchorPreset _anchor;
+    /// Overrides the preset's lower left anchor.
     std::optional<Vector2> _anchorMin;
+    /// Overrides the preset's upper right anchor.
     std::optional<Vector2> _anchorMax;
+    /// Overrides the preset's pivot.
     std::optional<Vector2> _pivot;
+    /// From the anchors to the pivot, with y up.
     Vector2 _anchoredPosition{};
+    /// Its size; on a stretched axis it is added to the parent's, so `[0, 80]` is a full-width bar.
     Vector2 _sizeDelta{};
+    /// `[left, top, right, bottom]`: shrinks the parent's rectangle before anchoring.
     Margins _margin;
     /// 0 is no limit.
     Vector2 _maxSize{};

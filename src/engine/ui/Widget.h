@@ -44,6 +44,7 @@ class Graphic : public Widget {
 public:
     bool TakesTaps() const override { return raycastTarget; }
 
+    /// Tints what it draws.
     Color color = Color::White;
     /// Off, taps pass through to whatever lies behind.
     bool raycastTarget = true;
@@ -54,6 +55,7 @@ class CanvasGroup : public Widget {
 public:
     void AdjustDrawState(DrawState& state) const override;
 
+    /// How opaque it and everything below it are, from 0 to 1.
     float alpha = 1;
     /// Off, its buttons and fields do nothing, though they look the same.
     bool interactable = true;

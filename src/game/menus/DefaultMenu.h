@@ -33,10 +33,15 @@ public:
     /// Raised at once, even if the stack is busy and removes the window a little later.
     Event<> Closed;
 
+    /// Its content keeps clear of the screen's notches and rounded corners.
     bool useSafeArea = false;
+    /// It darkens what is behind it.
     bool shouldDimBackground = false;
+    /// Taps that miss it reach what is below.
     bool allowTouchesBelowMenu = false;
+    /// The windows below it are hidden while it is open.
     bool shouldHideMenusBelowMenu = false;
+    /// What the back key does while it is on top.
     BackButtonAction backButtonAction = BackButtonAction::CloseMenu;
 
 protected:

@@ -28,17 +28,24 @@ enum class SpriteShape {
 /// One coat of a sprite: an emoji, a few letters, another sprite or else a shape. Lengths are shares of the sprite's
 /// height, measured from its centre with y up.
 struct SpriteLayer {
+    /// An emoji to paint, unless there is a `sprite`.
     std::string emoji;
+    /// A few letters to paint, unless there is a `sprite` or an `emoji`.
     std::string text;
+    /// Another sprite to paint; it comes before the rest.
     Sprite* sprite = nullptr;
+    /// The shape to paint when there is none of those.
     SpriteShape shape = SpriteShape::Circle;
 
+    /// Where its centre is.
     Vector2 offset{0, 0};
+    /// Multiplies its size.
     float scale = 1;
     /// Width and height before `scale`. A box keeps round corners; everything else is stretched.
     Vector2 size{1, 1};
     /// Degrees, counter-clockwise.
     float rotation = 0;
+    /// Mirrored left to right.
     bool flip = false;
 
     /// The colour of a shape or text; multiplies a picture.
@@ -47,6 +54,7 @@ struct SpriteLayer {
     std::optional<Color> bottomColor;
     /// Degrees round the colour wheel.
     float hue = 0;
+    /// Multiplies the saturation of its colours; 0 is grey.
     float saturation = 1;
     /// From -1 (black) to 1 (white).
     float lightness = 0;
@@ -63,5 +71,6 @@ struct SpriteLayer {
     float inner = 0.5f;
     /// A line round a shape or text.
     float outline = 0;
+    /// The colour of `outline`.
     Color outlineColor = Color::Black;
 };

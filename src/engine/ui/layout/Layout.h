@@ -20,19 +20,26 @@ class LayoutElement : public Widget {
 public:
     /// The group leaves the object to its anchors.
     bool ignoreLayout = false;
+    /// The least width that the group gives it.
     std::optional<float> minWidth;
+    /// The least height that the group gives it.
     std::optional<float> minHeight;
+    /// The width that it asks for, in place of its content's.
     std::optional<float> preferredWidth;
+    /// The height that it asks for, in place of its content's.
     std::optional<float> preferredHeight;
     /// Its share of the room left over.
     float flexibleWidth = 0;
+    /// Its share of the height left over.
     float flexibleHeight = 0;
 };
 
 /// Gives an object the size that its content prefers.
 class SizeFitter : public Widget {
 public:
+    /// It takes the width that its content prefers.
     bool width = true;
+    /// It takes the height that its content prefers.
     bool height = true;
 };
 

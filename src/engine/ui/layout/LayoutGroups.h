@@ -9,6 +9,7 @@ public:
     SizeWish WishedHeight(float width) const final;
     void Arrange() final;
 
+    /// Room kept free inside its edges: `[left, top, right, bottom]`.
     Margins padding;
 
 protected:
@@ -26,6 +27,7 @@ private:
 /// Children from left to right.
 class RowLayout : public LayoutGroup {
 public:
+    /// The gap between children.
     float spacing = 0;
     /// Along the row.
     Align justify = Align::Center;
@@ -41,6 +43,7 @@ private:
 /// Children from top to bottom.
 class ColumnLayout : public LayoutGroup {
 public:
+    /// The gap between children.
     float spacing = 0;
     /// Down the column.
     Align justify = Align::Start;
@@ -56,7 +59,9 @@ private:
 /// Children in equal cells, row by row.
 class GridLayout : public LayoutGroup {
 public:
+    /// The size of each cell.
     Vector2 cellSize{100, 100};
+    /// The gaps between columns and between rows.
     Vector2 spacing{};
     /// 0 is as many as fit.
     int columns = 0;
@@ -79,6 +84,7 @@ private:
 /// Children at their own sizes, in rows that wrap like words.
 class FlowLayout : public LayoutGroup {
 public:
+    /// The gaps between children and between rows.
     Vector2 spacing{};
     /// Where each row goes from left to right.
     Align justify = Align::Center;

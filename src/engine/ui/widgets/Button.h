@@ -10,6 +10,7 @@ public:
     void Click();
     void OnPointerClick(const PointerEventData&) override { Click(); }
 
+    /// The calls that a click makes.
     ActionList onClick;
 
 private:

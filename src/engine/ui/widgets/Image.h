@@ -12,13 +12,17 @@ public:
     bool IsFilled() const { return fill != QuadFill::Kind::None; }
     void Draw(QuadList& list, const DrawState& state) const override;
 
+    /// The picture.
     Sprite* sprite = nullptr;
+    /// Draws a panel of this style in place of the picture.
     std::optional<PanelStyle> panel;
+    /// The picture keeps its proportions inside the rectangle.
     bool preserveAspect = true;
     /// The side from which, or the way round in which, `fillAmount` of it shows.
     QuadFill::Kind fill = QuadFill::Kind::None;
     /// Drawn as if clamped to 0..1, and as empty if it is not finite.
     float fillAmount = 1;
+    /// Drawn in greys.
     bool greyscale = false;
     /// The sprite's shape alone, flat in the colour.
     bool silhouette = false;
@@ -31,6 +35,8 @@ public:
 
     /// Shown in place of the sprite when set.
     Ref<RenderTexture> texture;
+    /// The picture, repeated over `uvRect`.
     Sprite* sprite = nullptr;
+    /// The part of the texture that shows, or how the sprite repeats: 1 is its whole size.
     Rect uvRect{0, 0, 1, 1};
 };

@@ -23,6 +23,7 @@ public:
     Ref<Text> label;
     /// Shown while there is no text; optional.
     Ref<Text> placeholder;
+    /// What may be typed: any text, a whole number, or a password shown as dots.
     ContentType contentType = ContentType::Standard;
     /// 0 is no limit.
     int characterLimit = 0;

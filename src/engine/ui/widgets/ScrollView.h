@@ -39,7 +39,9 @@ public:
 
     /// A direct child.
     Ref<RectTransform> content;
+    /// It scrolls sideways.
     bool horizontal = false;
+    /// It scrolls up and down.
     bool vertical = true;
     /// Of the slim bar that shows the position when there is more to see.
     Color barColor = Color::Clear;

@@ -32,11 +32,17 @@ public:
 
     /// Above 0, it shrinks as far as this size to fit its rectangle.
     float minFontSize = 0;
+    /// Where the lines go across its rectangle.
     TextAlign align = TextAlign::Center;
+    /// Where the block of lines goes up and down.
     TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
+    /// What becomes of what does not fit.
     TextOverflow overflow = TextOverflow::Overflow;
+    /// Long lines break at the edge of its rectangle.
     bool wrap = true;
+    /// Tags such as `<b>` and `<sprite>` are read rather than shown.
     bool richText = true;
+    /// Multiplies the distance between lines.
     float lineSpacing = 1;
 
 private:
@@ -44,8 +50,11 @@ private:
 
     void MarkChanged();
 
+    /// What it says; rich-text tags work unless `richText` is off.
     std::string _text;
+    /// Its font, colour and outline.
     TextStyle* _style = nullptr;
+    /// The size of its letters.
     float _fontSize = 28;
     mutable TextLayout _layout;
 };

@@ -20,8 +20,9 @@ public:
 
     void OnPointerClick(const PointerEventData& event) override;
 
-    /// Shown only while it is on, and only while it is off. Both are optional.
+    /// Shown only while it is on; optional.
     Ref<SceneObject> onObject;
+    /// Shown only while it is off; optional.
     Ref<SceneObject> offObject;
     /// A designer's calls, made before `ValueChanged` is raised.
     ActionList onValueChanged;

@@ -13,6 +13,7 @@ public:
     /// The menu that it opened last.
     const Ref<DefaultMenu>& CreatedMenu() const { return _createdMenu; }
 
+    /// The window to open.
     Ref<DefaultMenu> menuTemplate;
 
 private:
@@ -30,6 +31,7 @@ public:
     /// The menu that it opened last.
     const Ref<ItemTapMenu>& CreatedMenu() const { return _createdMenu; }
 
+    /// The window to open; it is given the item.
     Ref<ItemTapMenu> menuTemplate;
 
 private:

@@ -20,7 +20,9 @@ struct ConsumableState {
 
 /// The cost and the drops of a use after the first.
 struct ConsumableStage {
+    /// The energy that the use costs.
     int energyToConsume = 0;
+    /// The items that the use drops.
     std::vector<Ref<BaseItemScript>> itemsOnConsume;
 };
 
@@ -50,18 +52,29 @@ public:
     void NotifyStateChanged() override;
 
     // The first use pays these.
+    /// The gold that the first use drops.
     int goldOnConsume = 0;
+    /// The gems that the first use drops.
     int gemsOnConsume = 0;
+    /// The experience that the first use drops.
     int expOnConsume = 0;
+    /// The energy that the first use drops.
     int energyOnConsume = 0;
+    /// The energy that the first use costs.
     int energyToConsume = 0;
+    /// The items that the first use drops.
     std::vector<Ref<BaseItemScript>> itemsOnConsume;
+    /// Seconds before the first use may start.
     int consumableCountdown = 0;
+    /// The cook walks over and does the work, taking `tarniaConsumeTime`.
     bool useTarniaToConsume = true;
+    /// Seconds that the cook works.
     float tarniaConsumeTime = 0.5f;
+    /// How many uses clear it.
     int numberOfUses = 1;
     /// The last one repeats.
     std::vector<ConsumableStage> subsequentStages;
+    /// The bar over it that counts the uses left.
     Ref<ClearProgressBar> progressUIStandalone;
     /// Drops arrive as flying icons, instead of sliding out.
     bool spawnItemDoobers = false;

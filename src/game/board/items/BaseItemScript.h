@@ -145,12 +145,16 @@ public:
 
     /// The kind of item, by which saves, the pantry, orders and quests know it.
     int uniqueId = 0;
+    /// Its name in windows, tooltips and quest lines.
     std::string displayName;
+    /// The line under its name in its info panel.
     std::string itemDescription;
     /// Empty at the end of a chain.
     Ref<BaseItemScript> nextMergeItem;
+    /// Its pantry shelf, whose limit it counts against.
     ItemStorageCategory* storageCategory = nullptr;
 
+    /// Its price in gold in the market.
     int goldCost = 0;
     int goldCostIncrease = 0;
     int dustCost = 0;
@@ -160,24 +164,36 @@ public:
     /// What a trader pays for it, and how many times over he gives his items.
     int goldPayout = 50;
     int itemPayoutMultiplier = 1;
+    /// The gold that a daily order for it pays.
     int dailyOrderGoldReward = 0;
+    /// The experience that a daily order for it pays.
     int dailyOrderExpReward = 0;
+    /// How many of it a daily order asks for.
     int dailyOrderRequiredQuantity = 1;
 
+    /// The player can pick it up and move it.
     bool isDraggable = false;
+    /// Workers may walk across its cells.
     bool isWalkable = true;
+    /// It may be carried home from an expedition.
     bool isTransportable = true;
+    /// The player may throw it away, from its info panel or the pantry.
     bool isSafeToDelete = false;
     /// An assistant cook.
     bool isSousTarnia = false;
 
+    /// Its footprint in cells.
     Vector2Int gridSize{1, 1};
+    /// The kinds of ground that it may stand on.
     GroundType placeableGroundTypes = GroundType::Default;
     /// Marks every cell of its ground while it is dragged.
     bool showPlacementIndicators = false;
+    /// What marks a cell of its ground while it is dragged.
     Ref<SceneObject> placementIndicatorTemplate;
 
+    /// An effect made where it appears.
     Ref<SceneObject> spawnVfxTemplate;
+    /// An effect made where it goes.
     Ref<SceneObject> onDestroyTemplate;
     /// Its overlays go under this.
     Ref<SceneObject> UIRoot;
@@ -185,9 +201,13 @@ public:
 
     /// A merge that makes it may offer a second one for gems.
     bool canSpawnMergeBonusItem = false;
+    /// The bonus is offered only once this item has been discovered; without one, at once.
     Ref<BaseItemScript> mergeBonusUnlockItem;
+    /// The chance, from 0 to 1, that a merge that makes it offers the bonus.
     float mergeBonusSpawnRate = 0;
+    /// How long the offer stands: hours, minutes and seconds.
     Vector3Int mergeBonusOfferDurationHMS{};
+    /// The gems that the offer costs.
     int mergeBonusGemsUnlockCost = 0;
 
     int64_t instanceID = NoInstance;

@@ -18,6 +18,7 @@ public:
     /// Also raised when the level is torn down.
     Event<AreaBlocker&> StoppedBlocking;
 
+    /// The size of the rectangle, in cells.
     Vector2Int blockingSize{1, 1};
     /// Items on the blocked cells are hidden, not just greyed.
     bool hideItems = true;

@@ -40,21 +40,31 @@ public:
     void LoadState(const Value& loadedState) override;
     void LoadDefaultState() override;
 
+    /// The item from the pantry that the repair takes.
     Ref<BaseItemScript> requiredItem;
+    /// How many of it.
     int requiredItemCount = 1;
+    /// What it becomes; without one, it is cleared away.
     Ref<BaseItemScript> repairedItem;
+    /// An item that must have been discovered first.
     Ref<BaseItemScript> requiredDiscoveredItem;
+    /// Like ones that touch it are repaired with it, in a chain.
     bool repairAdjacent = false;
     /// Further kinds that count as like it.
     std::vector<Ref<BaseItemScript>> repairAdjacentOtherItems;
+    /// Seconds between the links of that chain.
     float repairAdjacentDelay = 0.25f;
     /// Shown when the pantry lacks the items and no appliance makes them.
     std::string clickText;
+    /// The verb on its overlay, in place of "Repair" or "Clear".
     std::string customRepairVerb;
+    /// A level that its repair unlocks.
     SceneManifestEntry* unlockLevel = nullptr;
     /// It carries its group's overlay at first.
     bool startWithUI = false;
+    /// The effect made as it is repaired.
     Ref<SceneObject> effectOnInteract;
+    /// How long the repair takes: hours, minutes and seconds; none if zero.
     Vector3Int repairTimeHMS{};
     bool disableExpediting = false;
 

@@ -42,27 +42,44 @@ public:
 
     /// With no price at all it clears itself once its requirements are met.
     StoreCost costToClear{CostType::Energy, 1};
+    /// The player level that it needs.
     int requiredLevel = 0;
+    /// An item that must have been discovered first.
     Ref<BaseItemScript> requiredDiscoveredItem;
     Sprite* overrideDiscoveredItemSprite = nullptr;
+    /// Its name in the window that asks for the price.
     std::string displayName;
+    /// The overlay that shows its price.
     Ref<InteractionCostUI> energyUITemplate;
+    /// Where that overlay hangs.
     Ref<SceneObject> energyUIAttach;
+    /// Its model.
     Ref<SceneObject> modelRoot;
+    /// The effect made as it clears.
     Ref<SceneObject> spawnVFX;
     /// With one, a tap asks first.
     Ref<PaymentWindow> paymentWindow;
+    /// Its picture in the window that asks for the price.
     Sprite* icon = nullptr;
+    /// The player is told when it can be cleared.
     bool notification = true;
+    /// Its model pulses while it waits.
     bool enableScaling = false;
+    /// Its overlay shows the requirements.
     bool reqVisible = true;
+    /// Switched on once it is cleared, and off before.
     Ref<SceneObject> itemToActivateWhenCleared;
     /// Given to the model once it can be cleared.
     Material* tappableMaterial = nullptr;
+    /// It brings a food truck: clearing it plays a short scene and brings the carried items home.
     bool isFoodTruck = false;
+    /// Seconds before that scene's camera move.
     float preAnimationDelay = 0;
+    /// Seconds that `spawnVFX` lasts.
     float vfxLifetime = 0;
+    /// Seconds before `postUnlockText` shows.
     float unlockTextDelay = 0;
+    /// A line shown once a food truck's land is cleared.
     std::string postUnlockText;
 
 protected:
@@ -100,7 +117,9 @@ struct TapToClearSwitchState {
 /// Shows a placeholder until its requirements are met, and from then on the real piece of land.
 class TapToClearSwitch : public PersistedComponent<TapToClearSwitchState> {
 public:
+    /// The placeholder.
     Ref<TapToClear> preUnlock;
+    /// The real piece of land.
     Ref<TapToClear> postUnlock;
 
 protected:

@@ -31,7 +31,9 @@ public:
     void HideShadowQuads();
     void ShowShadowQuads();
 
+    /// It opens by itself as it starts, without being cleared.
     bool autoUnlock = false;
+    /// The kinds of ground that its cells are.
     GroundType groundTypes = GroundType::Default;
     /// If set, the one kind of item that may be put here.
     Ref<BaseItemScript> onlyAllowedItem;
@@ -39,8 +41,10 @@ public:
     float itemRotation = 0;
     /// For items that choose their model by the ground they stand on.
     int modelIndex = 0;
+    /// Locked, reachable but not cleared yet, or cleared: the game sets it as the land opens.
     AreaState state = AreaState::LOCKED;
 
+    /// The size of its rectangle, in cells.
     Vector2Int areaSize{1, 1};
     /// Row by row. A cell beyond its end belongs to the area, so an empty mask gives the whole rectangle.
     Array<bool> containedSquares{false};

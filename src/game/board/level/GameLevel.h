@@ -60,15 +60,23 @@ public:
 
     /// The key of its save file and of its entry in the scene manifest.
     int unlockId = -1;
+    /// Land that cannot be reached from `reachabilityStartLocations` is shaded.
     bool useReachability = true;
+    /// The cells from which the player's reach is worked out.
     std::vector<Vector2Int> reachabilityStartLocations;
     /// Holds the items of the first visit. They stay switched off, and copies go on the board.
     Ref<SceneObject> defaultItemsParent;
+    /// The first items of the chains that the level is about, in order; a key-item dummy becomes one of the first whose
+    /// chain cannot be finished yet.
     std::vector<Ref<BaseItemScript>> keyItems;
+    /// Where items go that find no room on the board.
     Ref<ItemOverflowBubble> overflowBubble;
+    /// Played as the player travels in.
     Ref<TimelinePlayer> introCutscene;
     Ref<TimelinePlayer> outroCutscene;
+    /// Shown as the player travels away.
     Ref<Interstitial> outInterstitial;
+    /// Played when a food truck is repaired here.
     Ref<TruckUnlockSequence> truckUnlockSequence;
 
 protected:

@@ -59,11 +59,14 @@ public:
 
     void EnterNormalMode();
 
+    /// Home, or an expedition whose items are carried home.
     WorldType worldType = WorldType::MERGE;
+    /// The object that the level's items are put under.
     Ref<SceneObject> ItemsContainer;
     /// Its children are the land clusters.
     Ref<SceneObject> ClusterObject;
     Ref<HomeBaseScript> homeBase;
+    /// The music of the level.
     AudioClip* BGM = nullptr;
 
     /// Change it with `SetSelectedItem`.

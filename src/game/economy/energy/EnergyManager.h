@@ -35,8 +35,11 @@ public:
     /// The old count and the new one.
     Event<int, int> EnergyChanged;
 
+    /// The energy to which it refills by itself.
     StatRef maxEnergy = StatRef::WithConst(80);
+    /// The energy that each tick adds.
     int energyGainPerTick = 1;
+    /// How long a tick takes: hours, minutes and seconds.
     Vector3Int energyGainHMS{0, 5, 0};
     /// Divides the gain interval.
     StatRef energyGainSpeed = StatRef::WithConst(1);

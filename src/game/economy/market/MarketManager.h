@@ -67,7 +67,9 @@ public:
 
     Event<> Refreshed;
 
+    /// How often the offers change: hours, minutes and seconds.
     Vector3Int refreshTimeHMS{24, 0, 0};
+    /// The kinds of offer that it draws at each refresh.
     std::vector<MarketCategory*> categories;
 
 private:

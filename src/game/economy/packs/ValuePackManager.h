@@ -49,6 +49,7 @@ public:
     Event<ValuePackPresentation&, DateTime> PackAdded;
     Event<ValuePackPresentation&> PackRemoved;
 
+    /// How many packs may be on offer at once; more wait in a queue.
     int maxOfferedPacks = 3;
     /// Paired by position with the levels, and the next two likewise with days since the first start.
     std::vector<ValuePackPresentation*> levelUnlockedPacks;

@@ -36,8 +36,11 @@ public:
     void Initialize() override;
     void LoadDefaultState() override;
 
+    /// How much gold a gem is worth, when a price in gold is shown in gems.
     float gemsToGold = 10;
+    /// The gems of a new game.
     int startingGems = 100;
+    /// A wait shorter than this may be cut short for free: hours, minutes and seconds.
     Vector3Int freeExpediteTimeHMS{0, 0, 30};
     /// Ascending upper bounds; the last bucket has none in effect.
     std::vector<Vector3Int> expediteTimeCostBuckets;

@@ -25,11 +25,16 @@ struct Reward {
     /// Delivers items to the pantry, or else to the board, or else to the overflow bubble.
     static void SpawnItem(BaseItemScript& item, int amount, Vector3 position, bool fromUI);
 
+    /// The gold.
     int goldAmount = 0;
+    /// The gems.
     int gemsAmount = 0;
+    /// The energy.
     int energyAmount = 0;
+    /// The experience.
     int expAmount = 0;
     /// Paired with `itemAmounts` by position. An entry may be empty.
     std::vector<Ref<BaseItemScript>> items{};
+    /// How many of each of `items`.
     std::vector<int> itemAmounts{};
 };

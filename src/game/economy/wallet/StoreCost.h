@@ -25,10 +25,13 @@ struct StoreCost {
     void SubtractCurrency() const;
     void LogSpent(const std::string& source, const std::string& description) const;
 
+    /// What is paid: a currency, items, a store purchase or a video.
     CostType costType = CostType::Gold;
     /// The amount of currency, or the number of items.
     int currencyCost = 0;
+    /// The product id of a store price.
     std::string skuCost{};
+    /// The item of a price in items.
     Ref<BaseItemScript> itemCost{};
 };
 
@@ -41,5 +44,6 @@ struct MultiStoreCost {
     void SubtractCurrency() const;
     void LogSpent(const std::string& source, const std::string& description) const;
 
+    /// The prices.
     std::vector<StoreCost> costs;
 };

@@ -77,21 +77,32 @@ public:
 
     /// Saves hold the cooking recipe by its place in these.
     std::vector<RecipeSet*> recipeSets;
+    /// Switched on while it cooks.
     Ref<SceneObject> cookingVfx;
+    /// Played when a cook finishes.
     Ref<ParticleSystem> finishCookingVfx;
     // Granted when it comes into play, not for cooking.
+    /// The experience that it grants when it comes into play.
     int expReward = 20;
+    /// The gold that it grants when it comes into play.
     int goldReward = 100;
+    /// The energy that it grants when it comes into play.
     int energyReward = 5;
+    /// The gems that it grants when it comes into play.
     int gemReward = 0;
+    /// What the recipes' `kitchenScraps` are, once the player has a use for it.
     Ref<BaseItemScript> kitchenScrapItem;
     Ref<StoredItemQuantityView> kitchenScrapFloater;
     /// Each is switched on by the discovery of the trigger at the same index.
     std::vector<StatModifier*> discoveredItemEffects;
+    /// The items whose discovery switches on `discoveredItemEffects`.
     std::vector<Ref<BaseItemScript>> discoveredItemEffectTriggers;
+    /// Its level, counted from 0, which recipes' `requiredApplianceLevel` count from 1.
     StatRef levelIndex = StatRef::WithConst(0);
+    /// Divides each recipe's cook time.
     StatRef cookSpeed = StatRef::WithConst(1);
     StatRef goldEarned = StatRef::WithConst(1);
+    /// Multiplies the experience of each cook.
     StatRef expEarned = StatRef::WithConst(1);
     /// It travels with the player.
     bool isFoodTruck = true;

@@ -22,10 +22,14 @@ public:
     struct CustomerInfo {
         /// Empty keeps what the template wants.
         Ref<BaseItemScript> desiredItem;
+        /// How many customers in a row this entry sends.
         int recurrences = 1;
+        /// The customer to send, in place of the next of `customerPrefabs`.
         Ref<NPCTrader> prefabOverride;
         std::string textOverride;
+        /// What the customer pays, in place of what the dish's price makes.
         std::vector<Ref<BaseItemScript>> rewardsOverride;
+        /// The rare roll hits.
         bool guaranteeRareReward = false;
     };
 
@@ -48,8 +52,11 @@ public:
     Vector2Int targetOffset{-1, 0};
     /// Used in turn.
     std::vector<Ref<NPCTrader>> customerPrefabs;
+    /// Who comes first, in order.
     std::vector<CustomerInfo> customerQueue;
+    /// Where the dishes of the random customers after the queue come from.
     std::vector<RecipeSet*> randomChoiceRecipeSets;
+    /// Seconds that a customer takes to walk in.
     float moveTime = 1;
 
 private:

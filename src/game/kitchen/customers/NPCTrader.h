@@ -55,29 +55,48 @@ public:
     void LoadState(const Value& loadedState) override;
     void LoadDefaultState() override;
 
+    /// The item wanted.
     Ref<BaseItemScript> desiredItem;
+    /// How many of it each trade takes.
     int desiredItemCount = 1;
     /// With any of these it pays them and the item's own price, in place of the recipe's reward.
     Items rewardItems;
+    /// It shows what it wants as soon as it appears.
     bool showThoughtBubbleOnStart = true;
+    /// The experience that each trade gives.
     int expOnTrade = 5;
+    /// How many trades it makes before it leaves.
     int maxTrades = 1;
+    /// A visiting customer, whom customer counts and conditions count, rather than a trader.
     bool isCustomer = false;
     /// With one, no coins are paid.
     Ref<BaseItemScript> rewardContainerPrefab;
+    /// The window that shows off its reward.
     Ref<FancyItemReward> fancyRewardUI;
+    /// Its face in its order's window.
     Sprite* portraitIcon = nullptr;
 
+    /// It waves while it can be served.
     bool playReadyToEatAnimation = false;
+    /// It plays "Eat" on being served, for `eatingTime` seconds.
     bool playEatingAnimation = false;
+    /// Seconds that it eats.
     float eatingTime = 0;
+    /// The effect shown as it is served.
     Ref<SceneObject> eatVFX;
+    /// It plays "Reward" before paying, waiting `preTipTime` before the items show and `postTipTime` before the pay.
     bool playTipAnimation = false;
+    /// Seconds between the tip animation and the items.
     float preTipTime = 0;
+    /// Seconds between the items and the pay.
     float postTipTime = 0;
+    /// It plays "Exit" as it leaves after its last trade.
     bool playExitAnimation = false;
+    /// Without `playExitAnimation`, it walks to `doorExitPoint` as it leaves.
     bool moveToDoorExit = false;
+    /// The cell that it leaves by.
     Vector2Int doorExitPoint{};
+    /// Seconds that leaving takes, either way.
     float exitTime = 0;
 
 protected:

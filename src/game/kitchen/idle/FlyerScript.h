@@ -10,8 +10,11 @@ class FlyerScript : public Component, public BaseItemTappableUI {
 public:
     void DidTapItemUi() override;
 
+    /// Seconds before it vanishes, if nobody taps it.
     float lifetime = 60;
+    /// Its drift along x, in units a second.
     float flySpeedX = 0.2f;
+    /// Its drift along z, in units a second.
     float flySpeedZ = 0.2f;
     Ref<BaseItemScript> spawnedItem;
     /// How many it still carries.

@@ -18,18 +18,26 @@ public:
     void ClearIdleWave();
     static Vector3 RandomFlyerOffset();
 
+    /// The balloon that brings goods.
     Ref<FlyerScript> idleObjectPrefab;
+    /// The balloon that offers a video, sent in place of one with goods when a video is ready.
     Ref<FlyerScript> idleAdObjectPrefab;
+    /// Where balloons set out from.
     Ref<SceneObject> idleObjectCenterPoint;
+    /// The least height at which balloons set out.
     float idleWaveMinY = 4;
+    /// What the balloons may bring.
     std::vector<Ref<BaseItemScript>> possibleItems;
     /// This range and `waveSize` leave out their upper end.
     int minItemsToSpawn = 1;
     int maxItemsToSpawn = 3;
+    /// Seconds between waves of balloons.
     float idleWaveSpawnInterval = 600;
     int waveSize = 3;
     float intraWaveSpawnInterval = 1;
+    /// The tutorial step from which balloons come.
     int tutorialStepCutoff = 21;
+    /// What a video balloon gives: an offer of this market category.
     MarketCategory* adRewardMarketCategory = nullptr;
 
     // Designer settings for offline rewards, which nothing reads.

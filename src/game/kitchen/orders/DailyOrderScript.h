@@ -14,7 +14,9 @@ struct DailyOrder {
 using DailyOrders = std::vector<std::shared_ptr<DailyOrder>>;
 
 struct DailyOrderParams {
+    /// The item that the order asks for.
     Ref<BaseItemScript> item;
+    /// How many of it.
     int requiredQuantity = 0;
 };
 
@@ -48,12 +50,17 @@ public:
 
     Event<> OrdersRefreshed;
 
+    /// The bonus that a completed deal places on the board.
     Ref<BaseItemScript> rewardItem;
+    /// Hours between deals.
     int resetIntervalHours = 24;
+    /// How many orders a deal has.
     int maxOrders = 6;
     /// The leading orders that are for dishes.
     int nonIngredientOrderCount = 4;
+    /// Where the dishes of the dish orders come from.
     std::vector<RecipeSet*> randomNonIngredientOrderRecipeSets;
+    /// Where the other orders are drawn from.
     std::vector<DailyOrderParams> randomIngredientOrders;
     /// The very first deal, if there are any.
     std::vector<DailyOrderParams> initialOrders;

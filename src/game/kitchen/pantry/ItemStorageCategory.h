@@ -8,6 +8,7 @@ class ItemStorageCategoryLimit : public Asset {
 public:
     StatRef& MaxStored() { return maxStored; }
 
+    /// How many items it holds.
     StatRef maxStored;
 };
 
@@ -17,6 +18,7 @@ public:
     /// 0 without a limit.
     int MaxStored() const { return limit ? limit->maxStored.IntValue() : 0; }
 
+    /// Its tab's name in the pantry.
     std::string displayName;
     /// Without one there is always room.
     ItemStorageCategoryLimit* limit = nullptr;

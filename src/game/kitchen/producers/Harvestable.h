@@ -39,22 +39,36 @@ public:
     void LoadDefaultState() override;
 
     // What each charge gives
+    /// The item that each charge gives.
     Ref<BaseItemScript> tapItemProduction;
+    /// The dust that each charge gives.
     int tapDustProduction = 0;
+    /// The gold that each charge gives.
     int tapGoldProduction = 0;
 
+    /// How long a cycle takes: hours, minutes and seconds.
     Vector3Int productionTimeHMS{0, 5, 0};
+    /// How many charges it can hold; one tap collects all that the board has room for.
     int maxCharges = 1;
+    /// The charges it holds when it first appears.
     int initialCharges = 0;
+    /// The charges that each cycle adds.
     int chargesPerProductionCycle = 1;
     /// It disappears once `totalChargesLimit` have been collected.
     bool hasLimitedCharges = false;
+    /// How many charges it gives in all, with `hasLimitedCharges`.
     int totalChargesLimit = 0;
+    /// Its wait cannot be cut short for gems.
     bool disableExpediting = false;
+    /// Divides the cycle's length.
     StatRef harvestSpeed = StatRef::WithConst(1);
+    /// The cycle keeps its length whatever `harvestSpeed` says.
     bool ignoresSpeedBoost = false;
+    /// The effect shown while a charge is ready.
     Ref<SceneObject> tappableEffectPrefab;
+    /// The effect shown as it disappears, spent.
     Ref<SceneObject> maxChargesFinishedEffectPrefab;
+    /// How long that effect plays before it goes.
     float maxChargesFinishedEffectDelaySeconds = 0;
 
 protected:

@@ -43,24 +43,39 @@ public:
 
     /// Part of its id in the save: renaming a recipe locks it again.
     std::string name;
+    /// How long it cooks: hours, minutes and seconds.
     Vector3Int cookTimeHMS{0, 0, 15};
+    /// The experience that a cook gives, before the appliance's bonus.
     int expOnCraft = 1;
+    /// The player level that it needs.
     int requiredLevel = 0;
+    /// The appliance level that it needs.
     int requiredApplianceLevel = 1;
+    /// What a signature dish does, as its card says.
     std::string signatureDishEffect;
+    /// What goes in.
     std::vector<Ref<BaseItemScript>> ingredients;
+    /// How many of each of `ingredients`, in the same order.
     std::vector<int> ingredientCounts;
+    /// What comes out; the first is the dish that customers ask for.
     std::vector<Ref<BaseItemScript>> yields;
+    /// How many of each of `yields`, in the same order.
     std::vector<int> yieldCounts;
+    /// How many of the appliance's `kitchenScrapItem` a cook leaves, while the pantry has room.
     int kitchenScraps = 1;
     /// Unlocked from the start of a new game.
     bool ignoreUnlockRequirements = false;
+    /// The gems that unlocking it gives.
     int unlockGemsReward = 40;
+    /// What a customer pays for the main dish, before the tip.
     int baseGoldReward = 50;
+    /// How many of `trophyReward` a customer also gives.
     int trophyRewardCount = 0;
+    /// An item that a customer also gives for the main dish.
     Ref<BaseItemScript> trophyReward;
     /// The bound of the random tip, as a share of `baseGoldReward`.
     StatRef bonusGoldMultiplier = StatRef::WithConst(0.4f);
+    /// The chance, from 0 to 1, of the rare roll.
     StatRef rareRewardChance = StatRef::WithConst(0.1f);
     /// Paid in place of the tip when the rare roll hits.
     Ref<BaseItemScript> rareReward;

@@ -14,6 +14,7 @@ public:
     bool isSignatureDishSet = false;
     /// Unlocked by the player's level alone.
     bool autoUnlocked = false;
+    /// Its recipes, in the order the windows show them; saves know them by place too.
     std::vector<std::shared_ptr<Recipe>> recipes;
 
 protected:

@@ -27,13 +27,21 @@ private:
 /// Scrolls four repeating layers of a landscape, each at its own speed.
 class UIScrollingBG : public Component {
 public:
+    /// The nearest layer.
     Ref<RawImage> road;
+    /// The layer behind the road.
     Ref<RawImage> fg;
+    /// The middle layer.
     Ref<RawImage> mg;
+    /// The farthest layer.
     Ref<RawImage> bg;
+    /// How far the road slides each second, in widths of its picture.
     float scrollSpeedRoad = 0;
+    /// The same for `fg`.
     float scrollSpeedFg = 0;
+    /// The same for `mg`.
     float scrollSpeedMg = 0;
+    /// The same for `bg`.
     float scrollSpeedBg = 0;
 
 private:
@@ -43,6 +51,7 @@ private:
 /// Slides to the right, and jumps back after each width of the screen.
 class UIScrollingBackground : public Component {
 public:
+    /// Pixels a second.
     float scrollSpeed = 5;
 
 private:
@@ -55,7 +64,9 @@ private:
 /// Carries its object to a place, and leaves it there.
 class PinataAnimation : public Component {
 public:
+    /// Where it goes, in the world.
     Vector3 targetPosition{};
+    /// Seconds that the journey takes.
     float holdTime = 0.5f;
 
 private:

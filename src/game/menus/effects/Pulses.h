@@ -19,6 +19,7 @@ private:
 /// Swells and shrinks its object.
 class PulseObjectScale : public Component {
 public:
+    /// Its scale at the peak, as a multiple of its own.
     float scaleFactor = 1;
     /// Seconds each way.
     float cycleSpeed = 0.5f;
@@ -37,7 +38,9 @@ class PulseObjectBetweenColors : public Component {
 public:
     void ResetToInitialValues() { Apply(0); }
 
+    /// The tint at the peak.
     Color targetColor = Color::White;
+    /// Its scale at the peak, as a multiple of its own.
     float scaleFactor = 1;
     /// Seconds each way.
     float cycleSpeed = 0.5f;
@@ -60,9 +63,11 @@ public:
     void StartPulsing();
     void StopPulsing();
 
+    /// The object to scale.
     Ref<SceneObject> transformToPulse;
     /// The share of its own size that is added at the peak.
     float scaleToPulseTo = 1.5f;
+    /// Pulses a second.
     float pulseFrequency = 1;
 
 private:

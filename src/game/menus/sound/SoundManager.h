@@ -34,10 +34,14 @@ public:
 
     /// Carries the short sounds. It must not be the manager's own object, which carries the music.
     Ref<SceneObject> AudioListener;
+    /// The music that plays at first; a level's own takes its place.
     AudioClip* BGM = nullptr;
+    /// The music that `FadeInBonusMusic` brings in.
     AudioClip* BonusMusic = nullptr;
+    /// The full volume of the background music.
     float backgroundMusicVolume = 0.2f;
     float combatMusicVolume = 0.1f;
+    /// The full volume of the bonus music.
     float bonusMusicVolume = 0;
 
     AudioClip* Tap1 = nullptr;

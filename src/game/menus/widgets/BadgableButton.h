@@ -7,6 +7,7 @@ class BadgableButton : public Component {
 public:
     virtual bool IsBadged() const = 0;
 
+    /// The badge.
     Ref<SceneObject> badgeIcon;
 
 protected:

@@ -15,8 +15,11 @@ public:
 
     Event<int> TabChanged;
 
+    /// The tabs' buttons, in order.
     std::vector<Ref<Toggle>> tabButtons;
+    /// The page of each tab, in the same order; only the current one is shown.
     std::vector<Ref<SceneObject>> tabs;
+    /// The tab shown first, counted from 0.
     int defaultTab = 0;
     /// Selecting the current tab again counts as a change.
     bool allowTabReload = false;

@@ -22,8 +22,11 @@ public:
     int DailyLogInsCollected() const { return collectedDays; }
     void CollectDayReward();
 
+    /// Seconds from one collection until the chest is ready again.
     float maxSecondsSinceCollection = 72000;
+    /// The tutorial step from which the chest shows.
     int tutorialStepCutoff = 21;
+    /// What the chest gives on each day of the cycle, from day 1.
     std::vector<Ref<BaseItemScript>> DailyRewardItems;
 
     double secondsSinceCollection = 0;

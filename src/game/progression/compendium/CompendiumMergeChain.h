@@ -12,6 +12,7 @@ public:
     int DiscoveredCount() const;
     bool HasClaimableItem() const;
 
+    /// The first item of the chain that it shows.
     Ref<BaseItemScript> rootBaseItem;
 };
 

@@ -20,10 +20,14 @@ public:
     float ProgressBar() const override;
     void FindAction() override;
 
+    /// When a cook counts: as it starts, as it finishes, or as its dish is collected.
     StopAction stopAction = StopAction::StartCooking;
     // Each narrows what counts.
+    /// The dish; without one, any.
     Ref<BaseItemScript> requiredItem;
+    /// The appliance; without one, any.
     Ref<BaseItemScript> requiredAppliance;
+    /// How many cooks it takes.
     int requiredAmount = 1;
     /// The dishes in the pantry count too.
     bool includeExisting = false;

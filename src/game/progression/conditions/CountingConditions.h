@@ -20,8 +20,11 @@ class ClearConsumablesCondition : public PersistedTutorialCondition<ClearConsuma
 public:
     int MaxProgress() const override { return numberRequired; }
 
+    /// The kind to clear.
     Ref<Consumable> mainConsumeableItem;
+    /// Other kinds that count as well.
     std::vector<Ref<Consumable>> alternateValidItems;
+    /// How many clears or opens it takes.
     int numberRequired = 0;
     /// Met at once if the level has none of them.
     bool skipIfNoItem = false;
@@ -49,7 +52,9 @@ public:
 
     /// Without one, any item counts.
     Ref<Storable> storableObject;
+    /// How many taps into the pantry it takes.
     int itemsNeeded = 1;
+    /// What the pantry already holds of `storableObject` counts too.
     bool includeExisting = false;
 
 protected:
@@ -70,9 +75,13 @@ public:
     int MaxProgress() const override { return harvestsNeeded; }
 
     // Each narrows what counts.
+    /// The producer to harvest; without one, any producer of `itemToHarvest` will do.
     Ref<Harvestable> producerToHarvest;
+    /// The produce; without one, whatever `producerToHarvest` yields.
     Ref<BaseItemScript> itemToHarvest;
+    /// How many harvests it takes.
     int harvestsNeeded = 0;
+    /// How many of the produce must then be on the board or in the pantry.
     int itemsNeeded = 1;
 
 protected:
@@ -96,8 +105,11 @@ class MergeItemsCondition : public PersistedTutorialCondition<MergeItemsState> {
 public:
     int MaxProgress() const override { return mergesRequired; }
 
+    /// The kind that is merged.
     Ref<BaseItemScript> itemToMerge;
+    /// How many of the next item the merges must make.
     int mergesRequired = 1;
+    /// The next items already on the board or in the pantry count too.
     bool includeExisting = false;
 
 protected:
@@ -117,7 +129,9 @@ class RepairRepairableCondition : public PersistedTutorialCondition<RepairRepair
 public:
     int MaxProgress() const override { return requiredRepairs; }
 
+    /// The kind of item to repair or clear.
     Ref<Repairable> requiredRepairable;
+    /// How many repairs it takes.
     int requiredRepairs = 1;
 
 protected:
@@ -138,10 +152,15 @@ public:
     int MaxProgress() const override { return requiredTrades; }
 
     // Each narrows what counts.
+    /// The item served; without one, any order counts.
     Ref<BaseItemScript> requiredItem;
+    /// Who is served; without one, anybody.
     Ref<NPCTrader> requiredNPC;
+    /// Only the orders of visiting customers count.
     bool onlyCustomers = false;
+    /// How many orders it takes.
     int requiredTrades = 1;
+    /// The orders served so far, as the stats count them, count too.
     bool includeExisting = false;
 
 protected:

@@ -56,7 +56,9 @@ class CollectCurrencyCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The gold gained since it started.
     int requiredCoins = -1;
+    /// The dust gained since it started.
     int requiredDust = -1;
 
 protected:
@@ -80,6 +82,7 @@ class CollectQuestTutorialCondition : public SignalledCondition {
 public:
     /// Without one, any quest will do.
     Ref<Quest> requiredQuest;
+    /// A `requiredQuest` collected before it started counts too.
     bool includeAlreadyCompleted = false;
 
 protected:
@@ -95,6 +98,7 @@ private:
 /// Level up, to that level or beyond, and close the celebration. `HaveChargeCondition` tests a level held already.
 class LevelUpCondition : public SignalledCondition {
 public:
+    /// The level to reach.
     int requiredLevel = 0;
 
 protected:
@@ -109,7 +113,9 @@ public:
     bool ShouldShowFindButton() const override { return true; }
     void FindAction() override;
 
+    /// The item to buy.
     Ref<BaseItemScript> itemToPurchase;
+    /// Other items whose purchase counts as well.
     std::vector<Ref<BaseItemScript>> otherValidItems;
 
 protected:
@@ -124,7 +130,9 @@ public:
     bool ShouldShowFindButton() const override { return true; }
     void FindAction() override;
 
+    /// The pack to buy.
     PurchasablePack* packToPurchase = nullptr;
+    /// Other packs whose purchase counts as well.
     std::vector<PurchasablePack*> otherValidPacks;
 
 protected:

@@ -9,6 +9,7 @@ class WaitSecondsCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// How long to wait.
     float secondsToWait = 0;
     /// Cleared by a check and set again for each frame, so that a frame counts once however often it is checked.
     bool canCountUp = true;

@@ -15,12 +15,15 @@ public:
 
     /// Used without an `itemPrefab`.
     int itemId = 0;
+    /// The item to have.
     Ref<BaseItemScript> itemPrefab;
+    /// How many copies it takes.
     int requiredAmount = 1;
     /// Only copies on cells that take taps.
     bool onlyReachable = true;
     /// The pantry counts in place of the board, or with `either` as well as it.
     bool inStorage = false;
+    /// The board and the pantry count together.
     bool either = false;
 
 protected:
@@ -36,6 +39,7 @@ public:
 
     /// Used without an `itemPrefab`.
     int itemId = 0;
+    /// The item to have none of.
     Ref<BaseItemScript> itemPrefab;
     /// Only copies that are dragged or stand on cells that take taps.
     bool onlyReachable = true;
@@ -48,6 +52,7 @@ class HaveOneOfItemsCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The `uniqueId`s of the items.
     std::vector<int> itemIds;
     /// Only cells that can be walked to.
     bool onlyReachable = true;
@@ -64,6 +69,7 @@ class SelectItemCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The `uniqueId` of the item.
     int requiredItemID = -1;
 };
 
@@ -72,6 +78,7 @@ class SelectOneOfItemCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The `uniqueId`s of the items.
     std::vector<int> itemIDs;
 };
 
@@ -80,6 +87,7 @@ class StorageFullCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The pantry limit that must be reached.
     ItemStorageCategoryLimit* storageCategory = nullptr;
 
 protected:

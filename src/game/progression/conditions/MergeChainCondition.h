@@ -23,10 +23,15 @@ public:
     // NOLINTNEXTLINE(bugprone-parent-virtual-call)
     int Progress() override { return TutorialCondition::Progress(); }
 
+    /// The item to have.
     Ref<BaseItemScript> lastItemInChain;
+    /// How many of it.
     int requiredAmount = 1;
+    /// The earlier items of its chain count for as many as they would merge into.
     bool allowEntireChain = false;
+    /// The pantry counts as well as the board.
     bool alsoCheckInStorage = true;
+    /// What stands between the items of the chain in its description.
     std::string arrowTag = R"(<sprite="MiscIconsAtlas" name="Arrow" color=#AAAAAA>)";
 
 protected:

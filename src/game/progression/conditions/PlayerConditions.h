@@ -10,9 +10,13 @@ class EnergyCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The lowest energy of the first range.
     int minEnergy = 0;
+    /// The highest energy of the first range.
     int maxEnergy = 0;
+    /// The lowest energy of the second range.
     int minEnergy2 = 0;
+    /// The highest energy of the second range.
     int maxEnergy2 = 0;
 
 protected:
@@ -24,7 +28,9 @@ class ChargeEnergyCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The least experience.
     int minEnergy = 0;
+    /// The most experience.
     int maxEnergy = 0;
 
 protected:
@@ -36,7 +42,9 @@ class HaveChargeCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The lowest player level.
     int minCharge = 0;
+    /// The highest player level.
     int maxCharge = 0;
 
 protected:
@@ -48,8 +56,11 @@ class StatValueCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The stat, or a fixed value, to compare.
     StatRef stat;
+    /// The lowest value.
     float minValue = 0;
+    /// The highest value.
     float maxValue = 0;
 
 protected:
@@ -61,6 +72,7 @@ class TotalCustomersFedCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// How many customers, counted since the game began.
     int requiredAmount = 1;
 
 protected:

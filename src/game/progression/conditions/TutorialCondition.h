@@ -38,17 +38,23 @@ public:
     virtual void Cleanup() { StopPulsing(); }
     void StopPulsing();
 
+    /// The line that the quest views show, in place of the one that the condition makes up.
     std::string customDescription;
+    /// The icon that the quest views show, in place of the condition's own.
     Sprite* customIcon = nullptr;
+    /// What the find button looks at, in place of the condition's own choice.
     Ref<BaseItemScript> customItemToFocus;
     /// The find button opens this.
     Ref<ItemTapMenu> customWindowToOpen;
+    /// The level that the find button travels to first.
     SceneManifestEntry* levelToGoTo = nullptr;
     /// Only what happens in `levelToGoTo` counts.
     bool forceToBeInLevel = false;
+    /// A quest may pass it, once a later condition is met, without it being met.
     bool isSkippable = true;
     /// Passed as soon as it is reached, and neither shown nor counted.
     bool isHiddenInstantFinish = false;
+    /// The find button may look at copies on cells that take no taps.
     bool canFocusUnreachableItem = false;
 
 protected:

@@ -13,6 +13,7 @@ class WindowOpenCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The window template.
     Ref<DefaultMenu> windowPrefab;
 };
 
@@ -30,7 +31,9 @@ public:
     void FindAction() override;
     void Cleanup() override;
 
+    /// The window template to open.
     Ref<DefaultMenu> menuToOpen;
+    /// The unique name of the button that the find button points at; without one, it points at nothing.
     std::string uniqueButtonName;
 
 protected:
@@ -56,6 +59,7 @@ class SwitchToShopTabCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The tab, counted from 0.
     int desiredTab = 0;
 };
 
@@ -64,6 +68,7 @@ class ClickDesignSlotCondition : public TutorialCondition {
 public:
     bool CheckConditions() override;
 
+    /// The kinds of ground that the slot may stand on.
     GroundType slotTypes = GroundType::None;
 
 protected:

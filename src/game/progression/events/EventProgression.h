@@ -7,8 +7,11 @@
 class EventProgression : public Asset {
 public:
     struct Stage {
+        /// The points that reach it.
         int requiredPoints = 0;
+        /// What a player claims there.
         Reward normalReward;
+        /// What a VIP claims there in its place.
         Reward vipReward;
     };
 

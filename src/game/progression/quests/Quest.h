@@ -65,20 +65,31 @@ public:
 
     /// "New Quest!" pops up when this step becomes the current one; never if it is negative.
     int showPopupStep = 0;
+    /// The items that collecting it grants.
     std::vector<Ref<BaseItemScript>> itemRewards;
+    /// How many of each of `itemRewards`, in the same order.
     std::vector<int> itemRewardCounts;
+    /// The gold that collecting it grants.
     int goldReward = 0;
+    /// The energy that collecting it grants.
     int energyReward = 0;
+    /// The gems that collecting it grants.
     int gemsReward = 0;
+    /// The experience that collecting it grants.
     int expReward = 0;
+    /// Its picture in the quest views and the celebration.
     Sprite* icon = nullptr;
     /// Shown in place of the icon.
     Ref<BaseItemScript> questGiver;
+    /// Its title.
     std::string displayName;
+    /// The text under its title in the quest views.
     std::string description;
+    /// The quests that start once it is collected, but for those that the player has had before.
     std::vector<Ref<Quest>> questsOnComplete;
     /// Higher comes first in the windows.
     int uiPriority = 0;
+    /// The tab of the quest list that it stands under, and what it sorts by first.
     QuestCategory category = QuestCategory::Story;
     /// In no window. It collects itself, and grants nothing.
     bool invisible = false;

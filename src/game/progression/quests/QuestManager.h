@@ -53,6 +53,7 @@ public:
 
     /// Each starts at the player level that has its index in `questsUnlockedAtLevels`.
     std::vector<Ref<Quest>> levelUnlockedQuests;
+    /// The player level at which each of `levelUnlockedQuests` starts.
     std::vector<int> questsUnlockedAtLevels;
 
 private:

@@ -7,6 +7,7 @@ class Quest;
 /// Starts a quest, once in a game, when its item first stands on land that the player can use.
 class QuestOnEncounter : public ItemComponent {
 public:
+    /// The quest to start.
     Ref<Quest> questToAssign;
 
 private:
@@ -18,7 +19,9 @@ class TriggerQuest : public Component {
 public:
     void Activate();
 
+    /// The quest to start.
     Ref<Quest> questPrefab;
+    /// It starts the quest by itself, as it starts.
     bool autoActivate = false;
 
 protected:

@@ -11,9 +11,11 @@ public:
     const std::string& DisplayName() const { return displayName; }
     bool IsPercent() const { return isPercent; }
 
+    /// The value before the modifiers.
     StatRef baseValue;
     /// An entry may be empty.
     std::vector<StatModifier*> modifiers;
+    /// Its name in effect labels.
     std::string displayName;
     /// Effect labels show the operands as percentages.
     bool isPercent = false;

@@ -39,7 +39,9 @@ public:
 
     Event<> ValueChanged;
 
+    /// The operand.
     StatRef value;
+    /// What it does to the value that it modifies.
     MathOperation operation = MathOperation::Add;
     bool defaultActive = false;
     /// Applies once for each count, not just once.

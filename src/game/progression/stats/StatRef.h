@@ -20,7 +20,10 @@ public:
     }
     void UnsubscribeFromValueChanged(const Object* owner) const;
 
+    /// It reads `statValue` rather than `constValue`.
     bool isStat = false;
+    /// The constant.
     float constValue = 0;
+    /// The stat.
     Stat* statValue = nullptr;
 };

@@ -20,9 +20,11 @@ public:
     /// The caller has checked that there is a next level and that it is affordable.
     void DoUpgrade(bool charge);
 
+    /// The saved stat that holds the level.
     MutableValueStat* backingStat = nullptr;
     /// For leaving level 0, level 1 and so on.
     std::vector<MultiStoreCost> costs;
+    /// The modifier that is active once for each level.
     StatModifier* upgradedModifier = nullptr;
 
 protected:

@@ -16,10 +16,15 @@ public:
 
     /// The first activation replaces `CountTheItems` by the count.
     int number = CountTheItems;
+    /// The hand to put on each copy.
     Ref<TappyHand> tappyHandPrefab;
+    /// The item whose copies get a hand.
     Ref<BaseItemScript> targetItemClass;
+    /// A hand goes when its item is selected.
     bool removeOnTap = false;
+    /// A hand goes when its item does.
     bool removeIfNoItem = true;
+    /// What each hand says.
     std::string message = "Tap!";
 
 private:
@@ -43,6 +48,7 @@ class FocusUniqueNamedObject : public Component {
 public:
     void Activate();
 
+    /// The unique name of the object.
     std::string objectName;
 };
 
@@ -55,17 +61,26 @@ public:
     /// Removes the child and sends `deactivateMessage`.
     void Deactivate();
 
+    /// The message sent on `Activate`; none if empty.
     std::string activateMessage;
     std::string deactivateMessage;
+    /// The unique name of the object.
     std::string objectNameTarget;
+    /// What is hung under the object on `Activate`, such as a pointer.
     Ref<SceneObject> childToCreate;
+    /// The child takes `childSpawnLocalRotation`, in place of its template's rotation.
     bool overrideChildSpawnRotation = false;
+    /// Its rotation under the object, in degrees.
     Vector3 childSpawnLocalRotation{};
     /// A message that no component takes is an error.
     bool requireReceiver = true;
+    /// Whether the messages reach only the object, its parents too, or its children too.
     MessageMode messageMode = MessageMode::Self;
+    /// An object that cannot be found is an error.
     bool requireTarget = true;
+    /// It deactivates itself when switched off, as it is once its quest is completed.
     bool deactivateOnQuestComplete = true;
+    /// It deactivates itself when destroyed, as it is once its quest is collected.
     bool deactivateOnQuestCollect = false;
 
 protected:
