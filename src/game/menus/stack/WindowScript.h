@@ -16,4 +16,5 @@ public:
     void OnClickSettingsButton();
 };
 
+/// Such a window that says the builders are busy; it adds nothing to a plain one.
 class BuildersBusyWindowScript : public WindowScript {};
