@@ -4,7 +4,9 @@
 
 class DailyLogInMenu;
 class GridLayout;
+/// Shows the reward's icon.
 class Image;
+/// Scrolls the days; it opens at the top.
 class ScrollView;
 class Text;
 
@@ -21,9 +23,12 @@ public:
     /// Collecting happens at the chest in the world.
     void OnClick() {}
 
+    /// Shows the reward's template name, or "Collected" once it is.
     Ref<Text> Name;
+    /// Shows "Day" and the day's number.
     Ref<Text> DayText;
     Ref<::Image> Image;
+    /// Shown on the day that is ready to collect.
     Ref<::Image> Highlight;
 
     int DayNumber = 0;
@@ -39,8 +44,10 @@ public:
     void Init() { RenderDays(); }
     void SetMenuToBeVisible(bool visible) override;
 
+    /// The row made for each day of the cycle; the list's cells take its size.
     Ref<DailyLogInDayScript> DayItem;
     Ref<::ScrollView> ScrollView;
+    /// The rows are made under this.
     Ref<GridLayout> ItemsList;
 
 protected:
