@@ -4,9 +4,7 @@
 
 class DailyLogInMenu;
 class GridLayout;
-/// Shows the reward's icon.
 class Image;
-/// Scrolls the days; it opens at the top.
 class ScrollView;
 class Text;
 
@@ -27,6 +25,7 @@ public:
     Ref<Text> Name;
     /// Shows "Day" and the day's number.
     Ref<Text> DayText;
+    /// Shows the reward's icon.
     Ref<::Image> Image;
     /// Shown on the day that is ready to collect.
     Ref<::Image> Highlight;
@@ -46,6 +45,7 @@ public:
 
     /// The row made for each day of the cycle; the list's cells take its size.
     Ref<DailyLogInDayScript> DayItem;
+    /// Scrolls the days; it opens at the top.
     Ref<::ScrollView> ScrollView;
     /// The rows are made under this.
     Ref<GridLayout> ItemsList;

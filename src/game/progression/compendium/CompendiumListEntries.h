@@ -4,7 +4,6 @@
 
 class BaseItemScript;
 class CompendiumMergeChain;
-/// Shows the item's icon, or its locked icon until it is discovered and claimed.
 class Image;
 class Text;
 
@@ -32,6 +31,7 @@ public:
 
     /// Shows the item's display name, or "???" until it is discovered and claimed.
     Ref<Text> Name;
+    /// Shows the item's icon, or its locked icon until it is discovered and claimed.
     Ref<::Image> Image;
     /// Shown while the item's discovery waits to be claimed.
     Ref<SceneObject> Badge;

@@ -34,6 +34,7 @@ public:
 
     /// The timed events are switched on; switching them on starts or resumes the current one.
     bool Unlocked() const { return HasState() && InternalState().unlocked; }
+    /// Switches the timed events on or off; switching them on starts or resumes the current event.
     void SetUnlocked(bool unlocked);
 
     /// The place of the current event in `eventOrder`.
