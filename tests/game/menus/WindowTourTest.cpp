@@ -162,8 +162,8 @@ wait 1)");
 
     /// Closes every window and lets the rewards that they granted land, so that the next picture shows only its own.
     void CloseEverything() {
-        if (_placed)
-            _placed->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
+        if (const Ref<BaseItemScript> placed = std::exchange(_placed, {}))
+            placed->DestroySelf(/*isPermanent=*/true, /*shouldPlayVFX=*/false);
         Windows().CloseLoadingScreen();
         if (Windows().GetMenuOfType<EmptyBlockingWindow>())
             Windows().EndCinematicMode(0);
