@@ -14,6 +14,8 @@ public:
     /// The image and the button show only if they are given something.
     void Populate(const std::string& text, Sprite* icon, Action buttonAction);
     void PlayScrollingAnimation();
+    /// Fades out now, from wherever the animation is.
+    void FadeAway();
 
     Ref<Text> label;
     Ref<Image> sprite;
@@ -35,4 +37,5 @@ private:
     float OpacityAt(float time) const;
 
     Action _buttonAction;
+    bool _fadingAway = false;
 };
