@@ -5,8 +5,11 @@
 #include "game/foundation/persistence/PersistedObject.h"
 
 struct CurrencyManagerState {
+    /// The player's gold.
     int goldAmount = 0;
+    /// The player's dust.
     int dustAmount = 0;
+    /// The player's gems.
     int gemsAmount = 0;
 };
 
@@ -20,8 +23,11 @@ public:
     void SetDustAmount(int amount);
     void SetGemsAmount(int amount);
     // A negative amount takes away.
+    /// Adds gold; a negative amount takes some away, down to zero.
     void AddGold(int amount);
+    /// Adds dust; a negative amount takes some away, down to zero.
     void AddDust(int amount);
+    /// Adds gems; a negative amount takes some away, down to zero.
     void AddGems(int amount);
 
     /// With less than this left, finishing a timer is free.
