@@ -133,7 +133,7 @@ void UIManager::EnableUI() {
 
 // What floats over board items steps aside while a window is open over the board, so that none shows over its frame.
 void UIManager::OnUpdate() {
-    FadeLabelsOfClosedWindows();
+    LowerLabelsOfClosedWindows();
     if (_popupBlocker || !_screenSpaceUICanvasGroup)
         return;
     const bool boardInView = !AnyNonOverlayWindowOpen();

@@ -264,7 +264,7 @@ private:
     /// The window in front when something is granted: what it grants draws over it and under windows opened later.
     Ref<IMenu> ForemostWindow() const;
     void PlaceAmongWindows(SceneObject& flyer, const Ref<IMenu>& grantedOver) const;
-    void FadeLabelsOfClosedWindows();
+    void LowerLabelsOfClosedWindows();
 
     Ref<::MenuManager> _systemMenuManager;
     Ref<::MenuManager> _menuManager;

@@ -72,9 +72,6 @@ void UIManager::SpawnScrollingLabelInWorld(const std::string& text, Vector3 posi
         return ShowRisingLabel(text, posIsScreenSpace ? position : DooberFlights::OnScreen(position), material,
                                grantedOver);
     CallAfter(delay, [=, this] {
-        // A label that is due after its window has closed has nothing left to speak of.
-        if (grantedOver.WasSet() && (!grantedOver || !grantedOver->MenuManager()))
-            return;
         ShowRisingLabel(text, posIsScreenSpace ? position : DooberFlights::OnScreen(position), material, grantedOver);
     });
 }
@@ -113,13 +110,14 @@ void UIManager::PlaceAmongWindows(SceneObject& flyer, const Ref<IMenu>& grantedO
         flyer.SetSiblingIndex(under->MenuObject().SiblingIndex() + 1);
 }
 
-void UIManager::FadeLabelsOfClosedWindows() {
-    std::erase_if(_risingLabels, [](const RisingLabel& label) {
+void UIManager::LowerLabelsOfClosedWindows() {
+    std::erase_if(_risingLabels, [this](const RisingLabel& label) {
         if (!label.panel || label.panel->Owner().IsDoomed())
             return true;
         if (!label.grantedOver.WasSet() || (label.grantedOver && label.grantedOver->MenuManager()))
             return false;
-        label.panel->FadeAway();
+        // It goes on rising over what lay beneath that window: the board, under any window still open.
+        PlaceAmongWindows(label.panel->Owner(), nullptr);
         return true;
     });
 }

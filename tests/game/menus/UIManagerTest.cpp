@@ -341,18 +341,24 @@ TEST_F(UIManagerTest, TheLabelsOfOneRewardStandInAColumnUnderItsSpot) {
     EXPECT_NEAR(elsewhereLabel.Center().y - elsewhere.y, first.Center().y - spot.y, 1);
 }
 
-TEST_F(UIManagerTest, ARewardsLabelShowsOverTheWindowThatGrantedItAndUnderWindowsOpenedLater) {
+TEST_F(UIManagerTest, ARewardsLabelShowsOverTheWindowThatGrantedItAndUnderAnyOtherWindow) {
     const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
     Drive("wait 0.5");
     const int before = Gold();
-    Windows().SpawnCoinDoobers(Vector3(Screen::Size() / 2.0f, 0), 0, 60, true);
-    Drive("wait 0.2");
-    auto* label = Windows().GetComponentInChildren<ScrollingLabelPanel>();
-    ASSERT_NE(label, nullptr);
+    const Vector3 middle(Screen::Size() / 2.0f, 0);
+    const auto grant = [&](int coins) {
+        Windows().SpawnCoinDoobers(middle, 0, coins, true);
+        Drive("wait 0.2");
+        for (ScrollingLabelPanel* label : Windows().GetComponentsInChildren<ScrollingLabelPanel>()) {
+            if (label->label->GetText() == Format("+{0} Coins", coins))
+                return Ref(label);
+        }
+        return Ref<ScrollingLabelPanel>();
+    };
     RequireGlContext();
     FrameRenderer renderer;
-    // Whether the label changes what the screen shows.
-    const auto shows = [&] {
+    // Whether a label changes what the screen shows.
+    const auto shows = [&](const Ref<ScrollingLabelPanel>& label) {
         CanvasGroup& group = *label->GetComponent<CanvasGroup>();
         const float alpha = std::exchange(group.alpha, 1.0f);
         const Screenshot with = renderer.Capture();
@@ -361,19 +367,25 @@ TEST_F(UIManagerTest, ARewardsLabelShowsOverTheWindowThatGrantedItAndUnderWindow
         group.alpha = alpha;
         return with.pixels != without.pixels;
     };
-    EXPECT_TRUE(shows()) << "the label is hidden by the window that granted it";
 
+    const Ref<ScrollingLabelPanel> overSettings = grant(60);
+    ASSERT_TRUE(overSettings);
+    EXPECT_TRUE(shows(overSettings)) << "hidden by the window that granted it";
     const Ref<QuestionWindow> question = Windows().ShowQuestionWindow("Sure?", "Really?", {});
     Drive("wait 0.2");
-    EXPECT_FALSE(shows()) << "the label shows through a window opened over it";
+    EXPECT_FALSE(shows(overSettings)) << "shows through a window opened over it";
 
-    // It ends with the window that granted it; the coins still land.
+    const Ref<ScrollingLabelPanel> overQuestion = grant(7);
+    ASSERT_TRUE(overQuestion);
+    EXPECT_TRUE(shows(overQuestion));
+    // Its window closes: it rises on beneath the window that is left, as the board does; the coins still land.
     question->CloseMenu();
+    Drive("wait 0.1");
+    EXPECT_FALSE(shows(overQuestion)) << "rises on over the window beneath the one that granted it";
+    EXPECT_TRUE(shows(overSettings));
     settings->CloseMenu();
-    Drive("wait 0.3");
-    EXPECT_TRUE(RisingLabelsShowing().empty());
     Drive("wait 2");
-    EXPECT_EQ(Gold(), before + 60);
+    EXPECT_EQ(Gold(), before + 67);
 }
 
 /// Mends the boat and sets sail for the cove: the voyage and its skip button are showing.

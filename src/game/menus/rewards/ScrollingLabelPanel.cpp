@@ -52,27 +52,17 @@ Routine ScrollingLabelPanel::Scroll() {
     const Ref<RectTransform> rect = RectTransform::Of(Owner());
     const Vector2 origin = rect->AnchoredPosition();
     const float total = FadeInTime + HoldTime + FadeOutTime;
-    float fadedFor = 0;
 
     for (float time = 0; time < total;) {
         time += Time::DeltaTime();
-        if (_fadingAway)
-            fadedFor += Time::DeltaTime();
         const float progress = Maths::Clamp01(time / total);
         const Vector2 drift{Eased(HorizontalEasing, 0, HorizontalDistance * HorizontalDirection, progress),
                             Eased(VerticalEasing, 0, ScrollDistance, progress)};
         rect->SetAnchoredPosition(origin + drift);
-        const float fadedAway = !_fadingAway ? 0 : FadeOutTime > 0 ? Maths::Clamp01(fadedFor / FadeOutTime) : 1;
-        group->alpha = std::min(OpacityAt(time), 1 - fadedAway);
-        if (fadedAway >= 1)
-            break;
+        group->alpha = OpacityAt(time);
         co_await NextFrame();
     }
     Destroy(Owner());
-}
-
-void ScrollingLabelPanel::FadeAway() {
-    _fadingAway = true;
 }
 
 float ScrollingLabelPanel::OpacityAt(float time) const {

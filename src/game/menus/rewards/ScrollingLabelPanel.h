@@ -14,8 +14,6 @@ public:
     /// The image and the button show only if they are given something.
     void Populate(const std::string& text, Sprite* icon, Action buttonAction);
     void PlayScrollingAnimation();
-    /// Fades out now, from wherever the animation is.
-    void FadeAway();
 
     Ref<Text> label;
     /// Shows the label's icon, and is hidden when it has none. Optional.
@@ -47,5 +45,4 @@ private:
     float OpacityAt(float time) const;
 
     Action _buttonAction;
-    bool _fadingAway = false;
 };
