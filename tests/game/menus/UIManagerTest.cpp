@@ -185,6 +185,21 @@ TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
     EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
 }
 
+TEST_F(UIManagerTest, TheHudsSideColumnsStepAsideWhileAWindowIsOpenOverTheBoard) {
+    // On a phone a window's frame and close button reach the columns of buttons and offer timers.
+    Drive("size 720x1280\nwait 0.5");
+    ASSERT_FALSE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Left/Quests").empty());
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::FindTapTarget("Right/Settings").point);
+}
+
 TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
     // On a low screen the alert lies below the banners; on a tall one it lies where they do.
     for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", true), std::pair("720x1280", false)}) {
