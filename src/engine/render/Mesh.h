@@ -57,7 +57,7 @@ struct MeshPart {
     int count = 1;
     /// Offset of each copy from the one before when `count` is above 1.
     Vector3 step{};
-    /// Adds the mirror image across the mesh's x = 0 or z = 0.
+    /// Adds the mirror image of the part across the mesh's x = 0.
     bool mirrorX = false;
     /// Adds the mirror image of the part across the mesh's z = 0 too.
     bool mirrorZ = false;

@@ -19,12 +19,12 @@ public:
     Bounds WorldBounds() const override;
     void Draw(QuadList& list, const CameraView& view) const override;
 
-    /// Each particle takes one of each.
+    /// Each particle takes one of these, picked at random.
     std::vector<Sprite*> sprites;
     /// Each particle is tinted with one of these, picked at random; empty leaves them white.
     std::vector<Color> colors;
 
-    /// Particles at the start of each `duration`, and particles a second throughout it.
+    /// Particles thrown out at once at the start of each `duration`.
     int burst = 0;
     /// Particles a second, spread over each `duration`; 0 emits only the `burst`.
     float rate = 0;

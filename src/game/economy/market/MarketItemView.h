@@ -69,6 +69,7 @@ private:
 
 // Designer data that nothing reads.
 
+/// A coin offer from an older shop, kept for files that name it.
 class MarketCoinUnit : public Component {
 public:
     /// Not read by the game.

@@ -16,8 +16,11 @@ struct CurrencyManagerState {
 /// The player's wallet. No balance goes below zero.
 class CurrencyManager : public PersistedManager<CurrencyManagerState> {
 public:
+    /// The player's gold; setting it never goes below zero.
     int GoldAmount() const { return InternalState().goldAmount; }
+    /// The player's dust; setting it never goes below zero.
     int DustAmount() const { return InternalState().dustAmount; }
+    /// The player's gems; setting it never goes below zero.
     int GemsAmount() const { return InternalState().gemsAmount; }
     void SetGoldAmount(int amount);
     void SetDustAmount(int amount);
