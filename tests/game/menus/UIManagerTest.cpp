@@ -186,6 +186,21 @@ TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
     EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
 }
 
+TEST_F(UIManagerTest, TheHudsSideColumnsStepAsideWhileAWindowIsOpenOverTheBoard) {
+    // On a phone a window's frame and close button reach the columns of buttons and offer timers.
+    Drive("size 720x1280\nwait 0.5");
+    ASSERT_FALSE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Left/Quests").empty());
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::FindTapTarget("Right/Settings").point);
+}
+
 TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
     // On a low screen the alert lies below the banners; on a tall one it lies where they do.
     for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", true), std::pair("720x1280", false)}) {
@@ -213,7 +228,7 @@ TEST_F(UIManagerTest, AfterARestartTheHudsFirstFrameShowsEnergyAndLevel) {
     const GameOverlayHudMenu& hud = *Windows().ActiveGameOverlayHudMenu();
     const EnergyManager& energy = *AppInterface::EnergyManager;
     EXPECT_EQ(hud.EnergyReadout->energyTextReadout->GetText(),
-              Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
+              Format("{0}/{1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
     EXPECT_EQ(hud.PlayerExpReadout->playerLevelLabel->GetText(),
               Format("{0}", AppInterface::PlayerLevelManager->CurrentLevel()));
 }
@@ -238,6 +253,10 @@ TEST_F(UIManagerTest, OnAPhoneTheTopRowsNumbersKeepClearOfThePicturesBesideThem)
         {"Energy/Label", "Gold/Icon"},     {"Gold/Label", "Gold/Icon"},        {"Gems/Label", "Gems/Icon"}};
     for (const auto& [number, beside] : besides)
         EXPECT_FALSE(drawn(number).Overlaps(picture(beside))) << number << " runs into " << beside;
+    // Energy over its cap reads at the row's size, not shrunk to fit.
+    const Text& energy = top.Find("Energy/Label")->RequireComponent<Text>();
+    ASSERT_EQ(energy.GetText().find('/'), 3u) << energy.GetText();
+    EXPECT_EQ(energy.Typeset().FittedFontSize(RectTransform::Of(energy.Owner()).ScreenRect()), energy.FontSize());
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
