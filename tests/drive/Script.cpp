@@ -279,7 +279,11 @@ void Script::Tap(Words& words) {
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
         Board::Tap(_player, ReadCell(words));
     } else {
-        _player.Tap(words.Text());
+        const std::string textOrName = words.Text();
+        if (words.Take("in"))
+            _player.TapInRow(textOrName, words.Text());
+        else
+            _player.Tap(textOrName);
     }
 }
 
