@@ -5,14 +5,33 @@
 #include <string>
 
 enum class AttributionEnvironment { Sandbox, Production };
-enum class AttributionLogLevel { Verbose, Debug, Info, Warn, Error, Suppress };
+/// How much the attribution service writes to the log.
+enum class AttributionLogLevel {
+    /// Logs everything the attribution service does.
+    Verbose,
+    /// Logs what helps in finding faults, and all below.
+    Debug,
+    /// Logs the main events, warnings and errors.
+    Info,
+    /// Logs warnings and errors.
+    Warn,
+    /// Logs errors only.
+    Error,
+    /// Logs nothing.
+    Suppress,
+};
 
 /// Identifies the app to the attribution service.
 struct AttributionSecret {
+    /// The number of the app's secret, as the attribution service issued it.
     uint32_t id = 0;
+    /// The first part of the secret, as the attribution service issued it.
     uint32_t info1 = 0;
+    /// The second part of the secret.
     uint32_t info2 = 0;
+    /// The third part of the secret.
     uint32_t info3 = 0;
+    /// The fourth part of the secret.
     uint32_t info4 = 0;
 };
 

@@ -5,7 +5,17 @@
 #include <optional>
 #include <string>
 
-enum class NotificationStyle { None = 0, NoSound = 2, Default = 3, Popup = 4 };
+/// How a channel's notifications make themselves known.
+enum class NotificationStyle {
+    /// The channel's notifications are not shown.
+    None = 0,
+    /// Shown quietly, with no sound.
+    NoSound = 2,
+    /// Shown with the device's sound.
+    Default = 3,
+    /// Shown with sound, and popped up over whatever is on the screen.
+    Popup = 4,
+};
 
 /// A group of notifications that the player can switch off in the device's settings.
 struct NotificationChannel {

@@ -17,11 +17,21 @@ struct StoreProduct {
 enum class PurchaseFailureReason { PurchasingUnavailable, ProductUnavailable, UserCancelled, PaymentDeclined, Unknown };
 
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
-enum class ProductType { Consumable, NonConsumable, Subscription };
+/// How a product is sold.
+enum class ProductType {
+    /// Can be bought again and again, such as a pack of gems.
+    Consumable,
+    /// Bought once and kept for good.
+    NonConsumable,
+    /// Renews itself each period until cancelled.
+    Subscription,
+};
 
 /// A product as the app's catalogue lists it.
 struct ProductDefinition {
+    /// The product's id in the game's catalogue and, unless `storeIds` says otherwise, in the stores.
     std::string id;
+    /// Whether it can be bought again, is kept for good, or renews.
     ProductType type = ProductType::Consumable;
     /// The Android store's price.
     Decimal price;

@@ -6,9 +6,13 @@
 
 /// An sRGB colour with straight alpha, each channel from 0 to 1.
 struct Color {
+    /// Red, from 0 to 1.
     float r = 1;
+    /// Green, from 0 to 1.
     float g = 1;
+    /// Blue, from 0 to 1.
     float b = 1;
+    /// Opacity, from 0 (clear) to 1 (solid).
     float a = 1;
 
     static const Color White, Black, Clear, Gray, Red, Green, Blue, Yellow;

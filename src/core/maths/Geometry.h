@@ -8,9 +8,13 @@
 
 /// A rectangle given by its lowest corner and its size. It contains its low edges but not its high ones.
 struct Rect {
+    /// Left edge.
     float x = 0;
+    /// Bottom edge.
     float y = 0;
+    /// Width, from the left edge rightwards.
     float width = 0;
+    /// Height, from the bottom edge upwards.
     float height = 0;
 
     static Rect FromMinMax(Vector2 min, Vector2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
@@ -37,9 +41,13 @@ struct Rect {
 
 /// A half-open rectangle of cells: `XMax()` and `YMax()` are just outside it.
 struct RectInt {
+    /// The column of its leftmost cells.
     int x = 0;
+    /// The row of its lowest cells.
     int y = 0;
+    /// How many columns of cells it spans.
     int width = 0;
+    /// How many rows of cells it spans.
     int height = 0;
 
     static RectInt FromMinMax(Vector2Int min, Vector2Int max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }

@@ -7,6 +7,7 @@
 struct AnimatorState {
     /// Needed only if another state's `from` names it.
     std::string name;
+    /// The movement this state plays; null holds the pose that the last state left.
     AnimationClip* clip = nullptr;
     /// Plays while this flag is set. Of several, the first listed wins.
     std::string flag;
@@ -21,13 +22,16 @@ struct AnimatorState {
 /// Plays clips on its object, as flags and triggers ask. A name that no state uses does nothing.
 class Animator : public PlayingComponent {
 public:
+    /// Sets or clears a flag, so that the first state that names a set flag plays.
     void SetBool(std::string name, bool value);
     bool GetBool(std::string_view name) const;
+    /// Fires a trigger once; the state that names it plays at the next chance and the trigger is used up.
     void SetTrigger(std::string name);
 
     /// Null while no state applies.
     const AnimatorState* CurrentState() const { return _state; }
 
+    /// What it can play, each with the flag or trigger that starts it; the first with neither is the resting state.
     std::vector<AnimatorState> states;
     /// Seconds in which one state's pose gives way to the next one's.
     float blendTime = 0.12f;

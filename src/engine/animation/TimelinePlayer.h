@@ -12,7 +12,9 @@ struct TimelineTrack {
 
     /// A scene object or an `Animator`. After changing it, call `TimelinePlayer::RebuildOutputs`.
     Ref<Object> binding;
+    /// The movement played on the bound object; null switches that object on for the track's time and off otherwise.
     AnimationClip* clip = nullptr;
+    /// Seconds into the timeline at which the track begins.
     float start = 0;
     /// If absent, a clip plays to its own end, and a looping clip or an activation to the timeline's.
     std::optional<float> end;
@@ -20,7 +22,9 @@ struct TimelineTrack {
 
 /// Calls that a timeline makes as it passes `time`.
 struct TimelineSignal {
+    /// Seconds into the timeline at which the calls are made.
     float time = 0;
+    /// What it calls on passing `time`.
     ActionList calls;
 };
 
@@ -34,8 +38,11 @@ public:
 
     /// Plays on from the present time, which is 0 after a stop.
     void Play();
+    /// Stops and goes back to the start, so that the next `Play` begins again.
     void Stop();
+    /// Halts it where it is until `Resume`.
     void Pause();
+    /// Plays on from where `Pause` halted it; does nothing if it was not paused.
     void Resume();
     bool IsPlaying() const { return _state == State::Playing; }
 
@@ -48,9 +55,13 @@ public:
     /// Takes up changed bindings, even in the middle of playing.
     void RebuildOutputs() { _outputsAreStale = true; }
 
+    /// The objects it animates or switches on and off, each with its times.
     std::vector<TimelineTrack> tracks;
+    /// Calls it makes at given times as it plays.
     std::vector<TimelineSignal> signals;
+    /// Seconds the timeline lasts; absent, it ends with its last track or signal.
     std::optional<float> duration;
+    /// Plays from the start whenever the object is switched on.
     bool playOnEnable = false;
 
 protected:

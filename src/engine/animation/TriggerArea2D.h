@@ -12,6 +12,7 @@ public:
 
     Rect WorldRect() const;
 
+    /// Width and height of the rectangle in world units, centred on the object and scaled with it.
     Vector2 size{1};
 
 protected:

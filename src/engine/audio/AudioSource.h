@@ -14,14 +14,18 @@ public:
     void Play();
     /// Plays a clip once, over whatever else is playing.
     void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
+    /// Silences the clip and every one-shot at once.
     void Stop();
     /// Goes by the unscaled frame clock.
     bool IsPlaying() const;
 
+    /// What `Play` plays; null plays silence.
     AudioClip* clip = nullptr;
     /// From 0 to 1. A change is heard from the end of the frame.
     float volume = 1;
+    /// `Play` repeats the clip until it is stopped; a one-shot never loops.
     bool loop = false;
+    /// Plays `clip` from its start whenever the object is switched on.
     bool playOnEnable = false;
 
 protected:

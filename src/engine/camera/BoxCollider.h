@@ -11,7 +11,9 @@ public:
     /// The distance at which the ray enters the box. A ray that starts inside does not hit.
     std::optional<float> Raycast(const Ray& ray) const;
 
+    /// Centre of the box, from the object's origin in its own units.
     Vector3 center{};
+    /// Width, height and depth of the box in the object's own units.
     Vector3 size{1};
 
 protected:

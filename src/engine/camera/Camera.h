@@ -30,14 +30,19 @@ public:
     Vector3 WorldToViewportPoint(Vector3 point) const;
     Vector3 ViewportToWorldPoint(Vector3 point) const;
 
+    /// The camera that taps on the world and screen positions of world things go by; mark only one.
     bool isMain = false;
+    /// Perspective or orthographic, with its angle or size and its near and far limits.
     Lens lens;
     /// The layers it draws; empty for all of them.
     std::vector<std::string> layers;
+    /// Layers it leaves out even when `layers` names them.
     std::vector<std::string> hiddenLayers;
     /// Without one it draws over what earlier cameras drew.
     std::optional<Color> clearColor = Color::Clear;
+    /// Among cameras that draw on the screen, higher ones draw later, over the lower.
     int order = 0;
+    /// A picture to draw into in place of the screen; none draws on the screen.
     Ref<RenderTexture> target;
     /// A `Shader::MultiplyMask` material to apply to the finished picture.
     Ref<Material> imageEffect;

@@ -12,6 +12,7 @@ class CameraBrain : public Component {
 public:
     bool IsBlending() const { return _blendTimeLeft > 0; }
 
+    /// Seconds the glide from one live virtual camera to the next takes; 0 cuts at once.
     float blendSeconds = 1;
 
 protected:

@@ -4,12 +4,15 @@
 
 /// How a camera projects the world.
 struct Lens {
+    /// Draws without perspective, so that far things look as large as near ones, with `orthographicSize`.
     bool orthographic = false;
     /// Half the height of an orthographic view, in world units.
     float orthographicSize = 5;
     /// The vertical angle of a perspective view, in degrees.
     float fieldOfView = 60;
+    /// Distance in world units before the camera inside which nothing is drawn.
     float nearClipPlane = 0.3f;
+    /// Distance in world units beyond which nothing is drawn.
     float farClipPlane = 1000;
 
     /// A projection cannot be blended, so it switches half way.

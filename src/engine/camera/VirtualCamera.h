@@ -11,7 +11,9 @@ public:
 
     bool IsLive() const { return Live() == this; }
 
+    /// Of the enabled virtual cameras, the one with the highest priority is live; among equals, the one enabled last.
     int priority = 0;
+    /// The lens the camera takes while this is live, blended over as it glides.
     Lens lens;
 
 protected:

@@ -34,5 +34,6 @@ private:
 /// A ".txt" file, as it is.
 class TextAsset : public Asset {
 public:
+    /// The whole contents of the file, as it is.
     std::string text;
 };

@@ -5,6 +5,7 @@
 class CameraView;
 class QuadList;
 
+/// Which way a sprite or a text in the world turns.
 enum class Facing {
     /// Lies in its object's xy plane and reads from -z.
     Object,

@@ -16,9 +16,11 @@ protected:
 private:
     friend Description<LandRenderer>;
 
-    /// The land is these rectangles and these cells.
+    /// Rectangles of land cells, by (x, z) on the board, added to those of `cells`.
     std::vector<RectInt> _areas;
+    /// Single cells of land, by (x, z) on the board, added to those of `areas`; empty with no areas draws nothing.
     std::vector<Vector2Int> _cells;
+    /// The colours of the grass, rim, cliff, foam and shallows, and how deep the water lies.
     LandStyle _style;
     mutable std::shared_ptr<const MeshData> _shape;
 };

@@ -36,18 +36,23 @@ public:
     /// The asset that this is, or that it was copied from. Null if there is no such asset.
     Material* Source() const { return _source; }
 
+    /// How the shape is shaded: lit, unlit, a soft blob, water, or a camera's mask effect.
     Shader shader = Shader::Lit;
     /// Multiplies the colours of the mesh or sprite.
     Color color = Color::White;
+    /// A picture laid over the shape by its texture coordinates; null leaves plain colour.
     Sprite* texture = nullptr;
     /// 0 is grey.
     float saturation = 1;
+    /// Drawn blended over what lies behind, after opaque things, so that alpha shows.
     bool transparent = false;
     /// Lower queues draw first. A transparent asset that names none gets `TransparentQueue`.
     int renderQueue = OpaqueQueue;
 
     // For `Shader::MultiplyMask`.
+    /// For `MultiplyMask` only: the camera picture that multiplies the screen; none leaves the screen as it is.
     Ref<RenderTexture> mask;
+    /// For `MultiplyMask` only: how much of the mask shows, from 0 (none) to 1 (all).
     float blend = 1;
 
 protected:

@@ -7,13 +7,39 @@
 
 class Mesh;
 
-enum class MeshShape { Box, Sphere, Dome, Cylinder, Cone, Capsule, Torus, Roof, Wedge, Quad };
+/// The primitive shapes that a mesh part can be. Each fills its part's box; round ones stand on the y axis.
+enum class MeshShape {
+    /// A box, whose edges `bevel` may round and whose top `taper` may shrink.
+    Box,
+    /// A sphere, or an ellipsoid when `size` is uneven.
+    Sphere,
+    /// The upper half of a sphere, open below.
+    Dome,
+    /// An upright cylinder, which `bevel` may round and `taper` narrow at the top.
+    Cylinder,
+    /// An upright cone with its tip at the top.
+    Cone,
+    /// An upright cylinder with rounded ends.
+    Capsule,
+    /// A flat ring; its height is the thickness of the tube.
+    Torus,
+    /// A triangle drawn out along z, with its ridge in the middle across x.
+    Roof,
+    /// A triangle drawn out along z, with its high edge at one side across x.
+    Wedge,
+    /// A flat rectangle in the xy plane that faces -z; pitch it 90 degrees to lay it face up.
+    Quad,
+};
 
 /// One piece of a mesh: a primitive that fills the box `size` around `position`, or another mesh.
 struct MeshPart {
+    /// The primitive this part is; unused when `mesh` is set.
     MeshShape shape = MeshShape::Box;
+    /// Centre of the part's box, in the mesh's own units.
     Vector3 position{};
+    /// Width, height and depth of the box the part fills.
     Vector3 size{1};
+    /// Colour of the part, multiplied by the renderer's and the material's colour.
     Color color = Color::White;
     /// Degrees.
     Vector3 rotation{};
@@ -29,9 +55,11 @@ struct MeshPart {
     Mesh* mesh = nullptr;
     /// The part is made `count` times, each one `step` on from the last.
     int count = 1;
+    /// Offset of each copy from the one before when `count` is above 1.
     Vector3 step{};
-    /// Adds the mirror image across the mesh's x = 0 or z = 0.
+    /// Adds the mirror image of the part across the mesh's x = 0.
     bool mirrorX = false;
+    /// Adds the mirror image of the part across the mesh's z = 0 too.
     bool mirrorZ = false;
     /// The material slot that draws it.
     int slot = 0;

@@ -12,6 +12,7 @@ public:
     int SlotCount() const override;
     void Submit(DrawQueue& queue) const override;
 
+    /// The shape to draw; null draws nothing.
     Mesh* mesh = nullptr;
     /// Multiplies the material's colour, so that one mesh and material can serve in many shades.
     Color color = Color::White;

@@ -19,15 +19,20 @@ public:
     Bounds WorldBounds() const override;
     void Draw(QuadList& list, const CameraView& view) const override;
 
-    /// Each particle takes one of each.
+    /// Each particle takes one of these, picked at random.
     std::vector<Sprite*> sprites;
+    /// Each particle is tinted with one of these, picked at random; empty leaves them white.
     std::vector<Color> colors;
 
-    /// Particles at the start of each `duration`, and particles a second throughout it.
+    /// Particles thrown out at once at the start of each `duration`.
     int burst = 0;
+    /// Particles a second, spread over each `duration`; 0 emits only the `burst`.
     float rate = 0;
+    /// Seconds of one round of emitting; `rate` stops after it unless `loop` is set.
     float duration = 1;
+    /// Starts a new round, with its `burst`, each `duration`, until `Stop` or the object is switched off.
     bool loop = false;
+    /// Starts emitting whenever the object is switched on; off waits for `Play`.
     bool playOnEnable = true;
     /// Destroys its object once it and the systems below it have played out.
     bool destroyWhenDone = false;
@@ -36,8 +41,11 @@ public:
     float radius = 0;
     /// Degrees away from the object's up axis: [0, 180] is every way and 90 a flat ring.
     Vector2 spread{0, 180};
+    /// Range of launch speeds, in world units a second, scaled with the object.
     Vector2 speed{1, 1};
+    /// Range of lifetimes, in seconds; a particle fades out over the last third of it.
     Vector2 life{1, 1};
+    /// Range of particle widths at birth, in world units, scaled with the object.
     Vector2 size{0.3f, 0.3f};
     /// Degrees a second. Particles that spin also start at any angle.
     Vector2 spin{0, 0};

@@ -17,8 +17,24 @@ struct AtlasRegion;
 /// The part of an image or panel that shows, as on a progress bar or a cooldown dial.
 struct QuadFill {
     /// The side a bar grows from, or the way a dial turns from twelve o'clock.
-    enum class Kind { None, FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+    enum class Kind {
+        /// Shows the whole picture, whatever the amount.
+        None,
+        /// A bar that grows from the left edge.
+        FromLeft,
+        /// A bar that grows from the right edge.
+        FromRight,
+        /// A bar that grows from the bottom edge.
+        FromBottom,
+        /// A bar that grows from the top edge.
+        FromTop,
+        /// A dial that turns clockwise from twelve o'clock.
+        Clockwise,
+        /// A dial that turns counter-clockwise from twelve o'clock.
+        CounterClockwise,
+    };
 
+    /// How the part that shows grows: `None` shows it all.
     Kind kind = Kind::None;
     /// Clamped to 0..1; an amount that is not finite shows nothing.
     float amount = 1;

@@ -17,6 +17,7 @@ private:
     friend Description<RenderTexture>;
     friend class FrameRenderer;
 
+    /// Width and height of the picture, in pixels.
     Vector2Int _size{256, 256};
     unsigned _textureName = 0;
 };

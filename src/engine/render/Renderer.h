@@ -43,7 +43,10 @@ private:
     friend Description<Renderer>;
 
     // The assets of the first slot and of the later ones.
+    /// The material of the first slot; null is the renderer's default: lit for meshes, unlit and see-through for
+    /// sprites and text.
     Material* _material = nullptr;
+    /// Materials of the second slot on, in order; a missing or null one takes the renderer's default.
     std::vector<Material*> _extraMaterials;
     /// By slot: what stands in for the asset.
     std::vector<Ref<Material>> _overrides;

@@ -4,6 +4,7 @@
 enum class Shader {
     /// Two-tone sunlight.
     Lit,
+    /// Flat colour that ignores the light.
     Unlit,
     /// A soft spot that fades out towards the edge of a quad.
     Blob,

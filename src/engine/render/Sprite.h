@@ -18,6 +18,7 @@ public:
 
     /// Shorthand for a bottom layer that holds just this emoji.
     std::string emoji;
+    /// Emoji and shapes painted one over another, the first at the bottom, each in its share of the picture.
     std::vector<SpriteLayer> layers;
     /// When set, the sprite is this panel and the other fields are unused.
     std::optional<PanelStyle> panel;
@@ -28,9 +29,11 @@ public:
     int resolution = 144;
     /// Width of a sticker edge round the whole picture, as a share of its height. The picture shrinks to make room.
     float outline = 0;
+    /// Colour of the sticker edge that `outline` draws.
     Color outlineColor = Color::White;
     /// Drop and blur of a soft shadow, as a share of the height.
     float shadow = 0;
+    /// Colour and opacity of the soft shadow that `shadow` draws.
     Color shadowColor{0, 0, 0, 0.3f};
 
 protected:

@@ -10,10 +10,13 @@ public:
     Bounds WorldBounds() const override;
     void Draw(QuadList& list, const CameraView& view) const override;
 
+    /// The picture or panel to draw; null draws nothing.
     Sprite* sprite = nullptr;
+    /// Which way the sprite turns: flat on its object, towards the camera, or standing up towards it.
     Facing facing = Facing::Object;
     /// In world units.
     Vector2 size{1, 1};
+    /// Multiplies the sprite's colours, and its alpha its opacity; white leaves them as painted.
     Color color = Color::White;
     /// The point of it that lies on the object's origin; (0, 0.5) makes a bar that grows to the right.
     /// A standing sprite always has its foot there.

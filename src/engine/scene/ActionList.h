@@ -23,6 +23,7 @@ public:
     void Invoke() const;
     bool IsEmpty() const { return calls.empty() && !HasSubscribers(); }
 
+    /// The calls made, in order, when it fires: each a target, a method or property, and an optional argument.
     std::vector<BoundCall> calls;
 
 private:

@@ -18,6 +18,7 @@ public:
     /// "Oven (Appliance)".
     std::string ToString() const override;
 
+    /// Whether it runs and shows; setting it switches the component on or off at once.
     bool IsEnabled() const { return _enabled; }
     /// A disabled component gets no updates, but its routines run on.
     void SetEnabled(bool enabled);
@@ -99,6 +100,7 @@ private:
 
     SceneObject* _owner = nullptr;
     std::vector<RoutineHandle> _routines;
+    /// Whether it runs and shows; a switched-off component waits until it is switched on again.
     bool _enabled = true;
     bool _created = false;
     /// Between OnEnabled and OnDisabled.

@@ -27,6 +27,7 @@ public:
     SceneObject(const SceneObject&) = delete;
     ~SceneObject() override;
 
+    /// What the object is called, as paths such as "Frame/Title" and bindings find it.
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
     /// The names from the root down: "Level/Board/Bubble".
@@ -43,6 +44,7 @@ public:
     Scene* GetScene() const { return _scene; }
     bool IsTemplate() const { return _scene == nullptr; }
 
+    /// Whether the object itself is switched on; it and its children run and show only while it and every parent are.
     bool IsActiveSelf() const { return _activeSelf; }
     /// In a scene, and switched on together with all of its ancestors.
     bool IsActiveInHierarchy() const { return _activeInHierarchy; }
@@ -71,13 +73,17 @@ public:
     SceneObject* Find(std::string_view path) const;
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
+    /// Moves it to the end of its parent's children, so that in an interface it draws over the others.
     void SetAsLastSibling();
 
     // Pose
 
+    /// Position relative to the parent, in world units, as [x, y, z].
     Vector3 LocalPosition() const { return _localPosition; }
     Quaternion LocalRotation() const { return _localRotation; }
+    /// Size relative to the parent, per axis; 1 keeps it as made.
     Vector3 LocalScale() const { return _localScale; }
+    /// Rotation relative to the parent, as degrees about x, y and z.
     Vector3 LocalEulerAngles() const;
     void SetLocalPosition(Vector3 position);
     void SetLocalRotation(Quaternion rotation);

@@ -1,3 +1,9 @@
 #pragma once
 
-enum class FontWeight { Regular, Bold };
+/// How heavy a text's letters are.
+enum class FontWeight {
+    /// Plain letters.
+    Regular,
+    /// Heavy letters, the look of most labels.
+    Bold,
+};

@@ -12,6 +12,7 @@ class Sprite;
 /// The sprites that `<sprite="Atlas" name="Coin">` can name. Its file is "SpriteSets/Atlas".
 class SpriteSet : public Asset {
 public:
+    /// The sprites by the names that `<sprite name="...">` tags use.
     OrderedMap<std::string, Sprite*> sprites;
 };
 

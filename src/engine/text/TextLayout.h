@@ -10,10 +10,31 @@
 class QuadList;
 class TextStyle;
 
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
+/// Where the lines of a text sit across its box.
+enum class TextAlign {
+    /// Lines start at the box's left edge.
+    Left,
+    /// Lines are centred across the box.
+    Center,
+    /// Lines end at the box's right edge.
+    Right,
+};
+/// Where a text sits from top to bottom in its box.
+enum class TextVerticalAlign {
+    /// The text starts at the top of its box.
+    Top,
+    /// The text is centred in its box from top to bottom.
+    Middle,
+    /// The text ends at the bottom of its box.
+    Bottom,
+};
 /// What becomes of text that does not fit its box even at the smallest size.
-enum class TextOverflow { Overflow, Ellipsis };
+enum class TextOverflow {
+    /// Runs past the box's edges.
+    Overflow,
+    /// Is cut off with "…" where it leaves the box.
+    Ellipsis,
+};
 
 struct TextSettings {
     /// Null is plain bold.

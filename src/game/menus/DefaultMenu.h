@@ -6,7 +6,16 @@
 class CanvasGroup;
 
 /// What the back key does to a window. `None` leaves the key to the window below.
-enum class BackButtonAction { CloseMenu, Quit, Consume, None };
+enum class BackButtonAction {
+    /// Closes the window.
+    CloseMenu,
+    /// Quits the game.
+    Quit,
+    /// Does nothing, and keeps the key from the windows below.
+    Consume,
+    /// Passes the key on to the window below.
+    None,
+};
 
 /// The base of every window.
 class DefaultMenu : public ObservableComponent, public IMenu {

@@ -86,6 +86,7 @@ public:
 
     /// Null until `EnableUI`.
     const Ref<GameOverlayHudMenu>& ActiveGameOverlayHudMenu() const { return _hud; }
+    /// True while a window other than the HUD and the touch blocker is open.
     bool AnyNonOverlayWindowOpen() const;
     /// Of exactly that class.
     bool IsMenuTypeShown(const std::type_info& type) const;
@@ -96,6 +97,7 @@ public:
     }
     /// Whose name contains that text.
     IMenu* GetMenuWithName(const std::string& menuName) const;
+    /// Closes every open window but the HUD and the touch blocker.
     void CloseAllNonOverlayWindows();
     void ShowGameOverlayWindow();
     void ShowItemOptions();
@@ -165,6 +167,7 @@ public:
 
     /// Blocks touches, and hides overlays, tutorial panels and banners. One at a time.
     EmptyBlockingWindow* StartCinematicMode();
+    /// After that many seconds, lifts the touch block of `StartCinematicMode` and shows the hidden parts again.
     void EndCinematicMode(float delay);
 
     // Labels. A position is in the world, unless the call says that it is on the screen.
@@ -180,7 +183,9 @@ public:
     // Flying icons ("doobers"). They are the grant: each credits its share as it lands. All return the delay after
     // which the next effect should start.
 
+    /// Flies experience icons from that point to the level readout, crediting each share as it lands.
     float SpawnExpDoobers(Vector3 position, float delay, int numExp, bool fromUI = false);
+    /// Flies coin icons from that point to the gold readout, crediting each share as it lands.
     float SpawnCoinDoobers(Vector3 position, float delay, int numCoins, bool fromUI = false);
     float SpawnGemDoobers(Vector3 position, float delay, int numGems, bool fromUI = false);
     float SpawnEnergyDoobers(Vector3 position, float delay, int energyAmt, bool fromUI = false);
@@ -209,21 +214,33 @@ public:
 
     Ref<SceneEnteringMenu> initialLoadingScreen;
     Ref<SceneEnteringMenu> transitionToExpeditionWindow;
+    /// The compendium window's template; its recipe cards also style other windows' cards.
     Ref<CompendiumMenu> compendiumMenuPrefab;
+    /// The cheat menu, made under the interface except in production builds; none leaves it out.
     Ref<SceneObject> debugMenuPrefab;
+    /// The pointing hand that tutorials and windows show over a button.
     Ref<UIPointer> uiPointerPrefab;
     Ref<ScrollingLabelPanel> ScrollingLabelPanelSmallPrefab;
     Ref<ScrollingLabelPanel> ScrollingLabelPanelPrefab;
     Ref<Doober> dooberPrefab;
+    /// The effect made over a purchase in the shop.
     Ref<SceneObject> buyVFXObject;
 
+    /// The icon of experience, on flying rewards and on reward lists.
     Sprite* expIcon = nullptr;
+    /// The icon of gold coins, on flying rewards and on reward lists.
     Sprite* coinIcon = nullptr;
+    /// The icon of gems, on flying rewards and on reward lists.
     Sprite* gemIcon = nullptr;
+    /// The icon of energy, on flying rewards.
     Sprite* energyIcon = nullptr;
+    /// The icon of a timed event's points, on flying rewards.
     Sprite* eventPointIcon = nullptr;
+    /// The icon of a price paid by watching an ad.
     Sprite* adIcon = nullptr;
+    /// The style of the rising "+N" label of event points.
     TextStyle* eventPointTextMaterial = nullptr;
+    /// The style of the rising "Rare Bonus!" label.
     TextStyle* rareRewardTextMaterial = nullptr;
 
 private:

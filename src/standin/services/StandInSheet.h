@@ -10,7 +10,9 @@ public:
     /// From the content folder "StandIns".
     static StandInSheet& Open(const std::string& name, Action accepted, Action cancelled);
 
+    /// Closes the screen and gives the service's yes.
     void Accept();
+    /// Closes the screen and gives the service's no.
     void Cancel();
     /// Counts the seconds down in its message, and then accepts.
     void AcceptAfter(int seconds);

@@ -33,6 +33,7 @@ struct AnimationTrack {
     /// The local "position", "rotation" (in degrees) or "scale", "active", or "Class.member" for a described number,
     /// flag, vector or colour of a component.
     std::string property;
+    /// The values over time, as "time: value ease" pairs; times are in seconds (0 to 1 in a tween).
     AnimationKeys keys;
     /// The keys are added to the resting value (a scale is multiplied), so that one track fits many objects.
     bool relative = false;

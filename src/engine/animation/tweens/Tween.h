@@ -7,7 +7,13 @@
 class SceneObject;
 struct TweenState;
 
-enum class LoopType { Restart, Yoyo };
+/// What a tween that plays more than once does at the end of each play.
+enum class LoopType {
+    /// Each loop plays from the start again.
+    Restart,
+    /// Every other loop plays backwards, so it swings to and fro.
+    Yoyo,
+};
 
 /// A handle on a change that plays by itself and ends with its target. The handle need not be kept, and one that is
 /// empty or whose tween is over does nothing.

@@ -16,14 +16,19 @@ public:
     void Stop() { _tween.Kill(); }
     bool IsPlaying() const { return _tween.IsActive(); }
 
+    /// Seconds it waits after starting before it moves.
     float delay = 0;
+    /// Seconds that one play takes, over which the keys' 0 to 1 is stretched.
     float duration = 0.25f;
     /// How many times it plays; -1 for ever.
     int loops = 1;
+    /// What a further loop does: plays again from the start, or runs back the other way.
     LoopType loopType = LoopType::Restart;
+    /// Plays from the first key whenever the object is switched on, and stops when it is switched off.
     bool playOnEnable = false;
     /// Interface animations go on while the game's time stands still.
     bool unscaledTime = true;
+    /// Calls made once it has played all its loops; never for one that loops for ever or is stopped.
     ActionList onComplete;
 
 protected:

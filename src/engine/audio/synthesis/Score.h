@@ -8,9 +8,11 @@
 
 /// What one instrument plays.
 struct ScoreTrack {
+    /// The voice that plays this track's notes.
     Instrument instrument = Instrument::Marimba;
     /// Lines of a `NoteList`, played one after another.
     std::vector<std::string> notes;
+    /// Loudness of this track in the mix, before the whole is scaled to `peak`; 1 is full.
     float volume = 1;
     /// From -1 (left) to 1 (right).
     float pan = 0;
@@ -28,6 +30,7 @@ struct Score {
     std::vector<ScoreTrack> tracks;
     /// Seconds in one step of the note lists.
     float step = 0.1f;
+    /// How much of a small room's echo is added, from 0 (dry) to 1; above 0 the sound rings a little longer.
     float room = 0;
     /// The level of the loudest sample.
     float peak = 0.5f;

@@ -8,21 +8,36 @@
 
 class Sprite;
 
+/// The shapes that a sprite layer can paint when it has no emoji, letters or sprite.
 enum class SpriteShape {
+    /// A disc filling the layer; stretched by an uneven `size` into an oval.
     Circle,
+    /// A rectangle of `size`, with corners rounded by `radius`.
     Box,
+    /// A circle outline, `thickness` wide.
     Ring,
+    /// A star of `points` tips, its notches at `inner`, its corners rounded by `radius`.
     Star,
+    /// A regular shape of `points` sides, its corners rounded by `radius`.
     Polygon,
+    /// A soft disc that fades to clear towards its edge, for glows and shadows.
     Blob,
+    /// `points` wedges of light from the centre, fading out towards the edge.
     Rays,
+    /// A heart.
     Heart,
+    /// A drop of water.
     Drop,
+    /// An arrow pointing right, drawn in strokes `thickness` wide.
     Arrow,
+    /// A chevron pointing right, drawn in strokes `thickness` wide.
     Chevron,
+    /// A tick mark, drawn in strokes `thickness` wide.
     Check,
+    /// An X, drawn in strokes `thickness` wide.
     Cross,
-    Plus
+    /// A plus sign, drawn in strokes `thickness` wide.
+    Plus,
 };
 
 /// One coat of a sprite: an emoji, a few letters, another sprite or else a shape. Lengths are shares of the sprite's

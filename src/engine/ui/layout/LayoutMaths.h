@@ -4,7 +4,16 @@
 #include <vector>
 
 /// Where things go in more room than they need. `Start` is the left or the top.
-enum class Align { Start, Center, End, Stretch };
+enum class Align {
+    /// Packed at the left or the top.
+    Start,
+    /// Packed in the middle.
+    Center,
+    /// Packed at the right or the bottom.
+    End,
+    /// Grown, or spaced out, to fill all the room.
+    Stretch,
+};
 
 /// The room that something asks for along one axis.
 struct SizeWish {

@@ -9,8 +9,17 @@ class Text;
 /// One line that the player types into. Enter, Tab or a press elsewhere ends the edit.
 class InputField : public Selectable {
 public:
-    enum class ContentType { Standard, Integer, Password };
+    /// What may be typed into an input field.
+    enum class ContentType {
+        /// Any text.
+        Standard,
+        /// Digits only, for a whole number.
+        Integer,
+        /// Any text, shown as dots.
+        Password,
+    };
 
+    /// What the field holds; setting it tells `ValueChanged` listeners when it changes.
     const std::string& GetText() const { return _text; }
     void SetText(const std::string& text);
     void SetTextWithoutNotify(const std::string& text);
@@ -27,6 +36,7 @@ public:
     ContentType contentType = ContentType::Standard;
     /// 0 is no limit.
     int characterLimit = 0;
+    /// Shows the text but cannot be typed into, and is skipped when moving to the next field.
     bool readOnly = false;
     /// A designer's calls, made before `EditEnded` is raised.
     ActionList onEndEdit;
@@ -48,6 +58,7 @@ private:
     Rect CaretRect() const;
     void ScrollToCaret();
 
+    /// What the field holds when it loads; empty shows the placeholder.
     std::string _text;
     LineEditor _editor;
     float _caretMovedAt = 0;

@@ -22,6 +22,7 @@ public:
     void OnPointerDown(const PointerEventData& event) override;
     void OnPointerUp(const PointerEventData& event) override;
 
+    /// Whether it takes taps; off, it shows its disabled colour and does nothing.
     bool interactable = true;
     /// Multiplies its own image while it is not `interactable`.
     Color disabledColor{0.92f, 0.9f, 0.88f};

@@ -13,6 +13,7 @@ public:
 /// A control that each click switches on or off.
 class Toggle : public Selectable {
 public:
+    /// Whether it is on; setting it switches off the rest of its group and tells its listeners.
     bool IsOn() const { return _isOn; }
     /// Switching it on first switches off the rest of its group.
     void SetIsOn(bool isOn) { Set(isOn, true); }
@@ -37,5 +38,6 @@ private:
     void SwitchOffOthers(bool notify);
     void ShowState();
 
+    /// Whether it starts switched on.
     bool _isOn = false;
 };

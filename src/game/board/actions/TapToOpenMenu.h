@@ -6,6 +6,7 @@
 class DefaultMenu;
 class ItemTapMenu;
 
+/// Opens a menu when its item is tapped, for a component that keeps a saved record of its own.
 class UntypedPersistedTapToOpenMenu : public UntypedPersistedItemComponent, public BaseItemTappableUI {
 public:
     /// A bound menu is given this component, and an `ItemTapMenu` the item.

@@ -30,5 +30,6 @@ class BoostDecoration : public Component, public IDecorationEffect {
 public:
     void SetEffectActive(bool active) override;
 
+    /// Each is active once more while the decoration stands in its slot, and once less when it leaves.
     std::vector<StatModifier*> statModifiers;
 };

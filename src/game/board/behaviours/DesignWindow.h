@@ -15,7 +15,9 @@ class SpriteRenderer;
 /// Marks one decoration cell while design mode is on.
 class DesignModeSlotUI : public GenericTappableUI {
 public:
+    /// Shows the icon of the slot's kind.
     Ref<SpriteRenderer> iconImage;
+    /// Shown on the slot that is chosen.
     Ref<SpriteRenderer> selectedImage;
 };
 
@@ -36,17 +38,27 @@ public:
     /// Stores what stands on the cell, and puts `item` there if there is one. It takes nothing from the pantry.
     void StorageItemClicked(const BaseItemScript* item, Vector2Int cell);
 
+    /// The tabs of stored and offered decorations; shown once a slot is chosen.
     Ref<SceneObject> tabView;
+    /// The cards of stored decorations that fit the slot are made under this.
     Ref<SceneObject> storageItemParent;
+    /// The cards of offered decorations that fit the slot are made under this.
     Ref<SceneObject> marketItemParent;
+    /// Shows the player's gold.
     Ref<NumberReadoutScript> goldReadout;
+    /// Shows the player's gems.
     Ref<NumberReadoutScript> gemsReadout;
+    /// The marker made on each decoration cell while the window shows.
     Ref<DesignModeSlotUI> slotWorldUITemplate;
+    /// The card made for each stored decoration that fits.
     Ref<CraftingItemView> storageItemTemplate;
+    /// The card made for each offered decoration that fits.
     Ref<MarketItemView> marketItemTemplate;
+    /// The market category whose offers are the decorations on sale.
     MarketCategory* decorationCategory = nullptr;
     /// The kinds of slot, paired by position with the icons of their markers.
     std::vector<GroundType> groundTypes;
+    /// The icon of the markers of the kind at the same place in `groundTypes`.
     std::vector<Sprite*> groundTypeIcons;
 
 protected:

@@ -20,6 +20,7 @@ class CameraFacingOffset : public Component {
 public:
     /// The main camera if empty.
     Ref<Camera> CameraTarget;
+    /// How far it moves along its own forward direction from where it was placed, in world units.
     float ZOffset = 0;
 
 protected:

@@ -46,7 +46,9 @@ public:
     VirtualCamera* CurrentCamera() const;
     /// A locked camera neither pans nor zooms; items can still be tapped and dragged.
     void SetCameraLocked(bool locked) { _isLocked = locked; }
+    /// The player cannot pan or zoom.
     bool IsLocked() const { return _isLocked; }
+    /// Shakes the camera by that much, in world units, for that many seconds.
     void ShakeCamera(float amount = 0.5f, float duration = 0.5f);
     /// From `point` back to where `camera` would look at it from its present distance.
     static Vector3 GetCameraOffsetFromPoint(const VirtualCamera& camera, Vector3 point);
@@ -67,15 +69,19 @@ public:
     BaseItemTappableUI* TryGetRaycastHitNotificationItem(Vector2 screenPoint) const;
     UnlockArea* TryGetRaycastHitRegionItem(Vector2 screenPoint) const;
 
+    /// The camera that the player pans and zooms.
     Ref<VirtualCamera> movableCamera;
     /// The camera's height stays between these.
     float maxZoomY = 20;
+    /// The lowest height the camera zooms to, in world units.
     float minZoomY = 3;
     /// The band in which a drag scrolls the view, as a fraction of the screen's height.
     float screenEdgePanLimit = 10;
+    /// How fast a drag at the screen's edge pans, for each unit of the camera's height.
     float screenEdgePanRate = 1;
     /// World units for a notch of the wheel, and for a pixel of pinch.
     float scrollWheelCameraZoomSensitivity = 3;
+    /// How much a pinch zooms for each pixel that the fingers move.
     float pinchCameraZoomSensitivity = 0.1f;
 
 protected:
@@ -106,7 +112,9 @@ private:
                                        Action onFinish);
     Routine Shake();
 
+    /// How far, in world units, the pointer must move on an item before the item is dragged.
     float _minimumMoveDistanceForItemMove = 0.05f;
+    /// Seconds over which a pan that has been let go slows to a stop.
     float _velocityDampeningTime = 1;
 
     Ref<Camera> _attachedCamera;

@@ -14,6 +14,7 @@ public:
     void LoadState(const Value& loadedState) override;
     void LoadDefaultState() override;
 
+    /// How far from the object the camera stands; the player's last zoom replaces it.
     float desiredDistance = 10;
 
 protected:

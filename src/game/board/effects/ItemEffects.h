@@ -7,9 +7,12 @@ class BaseItemScript;
 /// Makes every reachable item of one kind pulse until it is told to stop.
 class PulseItem : public Component {
 public:
+    /// Makes every reachable item of that kind pulse.
     void Activate();
+    /// Stops the items pulsing.
     void Deactivate();
 
+    /// The kind of item to pulse.
     Ref<BaseItemScript> itemToPulse;
 
 private:
@@ -19,6 +22,7 @@ private:
 /// Grows its object from nothing to a little too large, lets it settle, and removes itself.
 class SpawnObjectScale : public Component {
 public:
+    /// Seconds that the whole growth takes.
     float animationTime = 1;
     /// The last stretch of `animationTime`, in which it settles.
     float bounceBackTime = 0.15f;
@@ -35,6 +39,7 @@ private:
 /// Shows the one of an item's models that suits the land it stands on.
 class UseGroundModelIndex : public Component {
 public:
+    /// The models, by the land's model index; an index past either end shows the nearest.
     std::vector<Ref<SceneObject>> models;
 
 protected:

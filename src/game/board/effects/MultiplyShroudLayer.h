@@ -9,8 +9,11 @@ class Camera;
 /// Multiplies its camera's picture by a mask that a second camera draws.
 class MultiplyShroudLayer : public Component {
 public:
+    /// The camera that draws the mask.
     Ref<Camera> shroudCamera;
+    /// How strongly the mask darkens, from 0 for not at all to 1 for fully.
     float intensity = 1;
+    /// The shader that lays the mask over the picture.
     Shader overlayShader = Shader::MultiplyMask;
 
 protected:

@@ -39,6 +39,7 @@ public:
     const Ref<BaseItemRendererScript>& Renderer() const;
     const Ref<ObtainingAndUsageInfo>& ObtainingUsage() const;
     const Ref<IItemDropTarget>& DropTarget() const { return _dropTarget; }
+    /// The item's picture, `iconSprite` of its renderer; empty without one.
     virtual Sprite* Icon() const;
 
     // Place
@@ -101,6 +102,7 @@ public:
 
     // Queries
 
+    /// The player has discovered this kind of item in the compendium.
     bool IsDiscovered() const;
     /// How many the pantry holds.
     int StoredQuantity() const;
@@ -156,13 +158,19 @@ public:
 
     /// Its price in gold in the market.
     int goldCost = 0;
+    /// Not read by the game yet; the market price stays `goldCost`.
     int goldCostIncrease = 0;
+    /// Not read by the game yet.
     int dustCost = 0;
+    /// Not read by the game yet.
     int dustCostIncrease = 0;
+    /// Not read by the game yet; dust from merges comes from `ConsumeOnMerge`.
     int dustGainedOnMerge = 0;
+    /// Dust the player gets on discovering this item in the compendium.
     int dustGainedOnDiscovery = 0;
     /// What a trader pays for it, and how many times over he gives his items.
     int goldPayout = 50;
+    /// How many times over a trader who wants it gives his items as payment; at least once.
     int itemPayoutMultiplier = 1;
     /// The gold that a daily order for it pays.
     int dailyOrderGoldReward = 0;
@@ -197,6 +205,7 @@ public:
     Ref<SceneObject> onDestroyTemplate;
     /// Its overlays go under this.
     Ref<SceneObject> UIRoot;
+    /// Not read by the game yet.
     float healthBarHeight = 0;
 
     /// A merge that makes it may offer a second one for gems.
@@ -245,6 +254,7 @@ private:
     void BounceOff(Vector3 mergePoint, float delay, float returnDelay);
     Routine GrowModel();
 
+    /// Where a tutorial's pointing hand points at this item; empty points at the item itself.
     Ref<SceneObject> _tappyHandAnchor;
 
     Ref<GameLevel> _level;

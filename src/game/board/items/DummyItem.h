@@ -18,7 +18,9 @@ public:
     BaseItemScript* GetRealItem() const override;
     std::vector<BaseItemScript*> GetPossibleItems() const override;
 
+    /// Chance from 0 to 1 that a candidate is drawn at all; otherwise nothing is made.
     float chanceForAnyItem = 1;
+    /// The candidates, each as likely as the others; empty makes nothing.
     std::vector<Ref<BaseItemScript>> possibleItems;
 };
 

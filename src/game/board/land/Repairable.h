@@ -66,6 +66,7 @@ public:
     Ref<SceneObject> effectOnInteract;
     /// How long the repair takes: hours, minutes and seconds; none if zero.
     Vector3Int repairTimeHMS{};
+    /// The repair cannot be finished early for gems.
     bool disableExpediting = false;
 
 protected:

@@ -18,6 +18,7 @@ struct TapToClearState {
 /// Stands over land that is not usable yet, and opens it for a price. The level enables it while it can be reached.
 class TapToClear : public PersistedComponent<TapToClearState>, public BaseItemTappableUI {
 public:
+    /// The land has been cleared.
     bool IsCleared() const { return InternalState().cleared; }
     bool PreReqsMet() const;
     /// Its requirements are met and its price is affordable.
@@ -46,6 +47,7 @@ public:
     int requiredLevel = 0;
     /// An item that must have been discovered first.
     Ref<BaseItemScript> requiredDiscoveredItem;
+    /// Shown in its price overlay for `requiredDiscoveredItem` in place of that item's icon; empty keeps the icon.
     Sprite* overrideDiscoveredItemSprite = nullptr;
     /// Its name in the window that asks for the price.
     std::string displayName;

@@ -7,7 +7,15 @@
 
 class BaseItemScript;
 
-enum class AreaState { LOCKED, CONTESTED, CLEARED };
+/// How far a piece of land is from being open.
+enum class AreaState {
+    /// In shade, waiting to be cleared.
+    LOCKED,
+    /// Between locked and cleared; the game does not set it yet.
+    CONTESTED,
+    /// Open.
+    CLEARED,
+};
 
 /// A piece of land: a rectangle of cells from its object's position, less those that its mask leaves out.
 class UnlockArea : public Component {
@@ -50,15 +58,24 @@ public:
     Array<bool> containedSquares{false};
 
     // Each template and its parent may be left empty where a `LandRenderer` draws the land.
+    /// Laid on each of its cells of plain ground, under `groundGridParent`.
     Ref<SceneObject> floorTileObject;
+    /// Holds the floor tiles; hidden once the area is cleared.
     Ref<SceneObject> groundGridParent;
+    /// Laid on every other cell of plain ground, like a chessboard, under `gridObject`.
     Ref<SceneObject> gridSquareTemplate;
+    /// Holds the grid squares; shown only once the area is cleared.
     Ref<SceneObject> gridObject;
+    /// One is put along each outer edge of the area while it is locked.
     Ref<SceneObject> wallTemplate;
+    /// Holds the walls; hidden once the area is cleared.
     Ref<SceneObject> wallsParent;
 
+    /// Where the clearing effects play.
     Ref<SceneObject> regionCenter;
+    /// Effect played while the area is being cleared by the player.
     Ref<SceneObject> regionClearVFXTemplate;
+    /// Effect played after it, once the area is open.
     Ref<SceneObject> regionClearVFXEndTemplate;
 
 protected:

@@ -73,6 +73,7 @@ public:
     Ref<ItemOverflowBubble> overflowBubble;
     /// Played as the player travels in.
     Ref<TimelinePlayer> introCutscene;
+    /// Not played by the game yet; the way out shows `outInterstitial`.
     Ref<TimelinePlayer> outroCutscene;
     /// Shown as the player travels away.
     Ref<Interstitial> outInterstitial;
@@ -102,11 +103,13 @@ private:
     bool _isWaitingToTransportItems = false;
 };
 
+/// The home level: it plays its music and shows the game's overlay as it opens.
 class HomeLevel : public GameLevel {
 public:
     void Setup() override;
 };
 
+/// A level that the player travels to; it plays its music as it opens.
 class ExpeditionLevel : public GameLevel {
 public:
     void Setup() override;

@@ -86,16 +86,19 @@ public:
                               bool allowEmpty) const;
     /// Unshaded land of that kind, row by row; with `canReplace` occupied cells too.
     std::vector<Vector2Int> GetSpacesWithGroundType(GroundType type, bool canReplace) const;
+    /// How many cells of plain land are uncovered and empty.
     int GetNumFreeSpaces() const;
 
     /// An item's footprint was written or cleared.
     Event<BaseItemScript&, Action> ItemUpdated;
 
+    /// The grid's cells, as the lowest corner and the width and height; a cell outside is off the board.
     RectInt nodeBounds{0, 0, 44, 44};
     /// Laid flat on each shaded cell of plain ground.
     Ref<SceneObject> shadowQuad;
     /// Laid flat on each cell that is not land; may be empty.
     Ref<SceneObject> emptySpaceQuad;
+    /// The markers laid on cells, such as placement indicators, go under this.
     Ref<SceneObject> shadowContainer;
 
 private:

@@ -30,7 +30,10 @@ public:
                                      bool spawnDoober);
     static void AddItemToOverflow(std::shared_ptr<ItemData> record, SceneObject* source, float delay);
 
+    /// Seconds after arriving home before the carried items start to fly out.
     float loadDelay = 1;
+    /// A consumable that holds several plain items of one kind when they are placed together; empty places each item
+    /// alone.
     Ref<BaseItemScript> barrelTemplate;
 
 private:

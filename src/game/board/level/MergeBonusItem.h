@@ -29,6 +29,7 @@ public:
     const Ref<BaseItemScript>& SourceBaseItemTemplate() const { return _sourceBaseItemTemplate; }
     DateTime ExpirationDateTime() const;
 
+    /// Collects a bought offer, or else opens the window that sells it.
     void OnTap();
     void OnDrag(Vector3 point);
     void ShowSpecialOfferMenu();
@@ -40,19 +41,31 @@ public:
     void LoadState(const Value& loadedState) override;
     void NotifyStateChanged() override;
 
+    /// Where the offered item's model is shown; the camera glides to it on purchase.
     Ref<SceneObject> itemAttachmentNode;
+    /// The line that the offer's window shows.
     std::string offerDescriptionText;
+    /// Not read by the game yet.
     std::string confirmationTitleText;
+    /// Not read by the game yet.
     std::string confirmationDescriptionText;
+    /// Plays "FlyAway" when an unbought offer expires and "Exit" when a bought one is collected.
     Ref<Animator> animator;
+    /// Effect shown once the offer is bought and waits for a tap.
     Ref<SceneObject> claimableVfxTemplate;
+    /// Effect shown as a bought offer is collected.
     Ref<SceneObject> celebrationVfxTemplate;
+    /// Effect shown while the offer is on sale; empty shows none.
     Ref<SceneObject> idleVfxTemplate;
+    /// Counts down the time left on the offer, as hours, minutes and seconds.
     Ref<WorldText> timerLabel;
+    /// The effects go under this.
     Ref<SceneObject> particleEffectRoot;
     /// The sign with the countdown.
     Ref<SceneObject> billboard;
+    /// Pulses in size while a bought offer waits to be collected.
     Ref<SceneObject> pulsingRootTransform;
+    /// Multiplies that pulse; 1 keeps it as the pantry's pulse.
     float pulsingScaleFactor = 1;
 
 protected:

@@ -17,6 +17,7 @@ public:
     using RecordKeeper::LoadState;
     void LoadState(const Value& loadedState) override;
 
+    /// What a merge bonus offer looks like on the board; one copy is made for each offer.
     Ref<MergeBonusItem> mergeBonusItemTemplate;
 
 private:

@@ -12,6 +12,7 @@ class HomeBaseScript;
 struct CameraEvent;
 struct ItemData;
 
+/// Whether a level is home or an expedition.
 enum class WorldType {
     /// Home, where carried items arrive.
     MERGE,
@@ -65,6 +66,7 @@ public:
     Ref<SceneObject> ItemsContainer;
     /// Its children are the land clusters.
     Ref<SceneObject> ClusterObject;
+    /// The level's home base, where workers rest; set by the home base itself when it appears.
     Ref<HomeBaseScript> homeBase;
     /// The music of the level.
     AudioClip* BGM = nullptr;

@@ -10,6 +10,8 @@ public:
     bool TappableInDesignMode() const override { return tappableInDesignMode; }
     void DidTapItemUi() override { onTap.Invoke(); }
 
+    /// It takes taps in design mode too.
     bool tappableInDesignMode = false;
+    /// The calls made on each tap.
     ActionList onTap;
 };

@@ -12,12 +12,18 @@ class Text;
 class ItemInfoPanel : public Component {
 public:
     void ShowOptions();
+    /// Opens the compendium at the selected item.
     void OnClickInfoButton();
+    /// Asks whether to delete the selected item, for good.
     void OnClickRemoveButton();
 
+    /// Opens the item's page in the compendium; hidden for a character.
     Ref<Button> infoButton;
+    /// Deletes the item, after asking; shown only for an item that may be thrown away.
     Ref<Button> removeButton;
+    /// Shows the item's display name.
     Ref<Text> itemInfoName;
+    /// Shows the item's description.
     Ref<Text> itemInfoDescription;
 
 private:

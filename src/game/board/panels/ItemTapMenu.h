@@ -10,6 +10,7 @@ public:
     /// An override calls this first, and then fills the window.
     virtual void OpenWithItem(BaseItemScript& item);
 
+    /// The item whose window this is.
     const Ref<BaseItemScript>& Item() const { return _item; }
     void SetItem(BaseItemScript* item);
 

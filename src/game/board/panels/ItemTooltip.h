@@ -14,9 +14,13 @@ public:
     /// Returns the number of rows.
     int PopulateObtaining(BaseItemScript& item);
 
+    /// The rows are made under this.
     Ref<SceneObject> itemViewParent;
+    /// Put between two ways, to read "or".
     Ref<SceneObject> orTemplate;
+    /// The slot made for an item that gives it, with "Merge 3", "Harvest", "Clear" or "Open".
     Ref<CraftingItemView> itemViewTemplate;
+    /// The card made for a recipe that cooks it.
     Ref<CraftingRecipeView> recipeViewTemplate;
 
 private:

@@ -36,11 +36,14 @@ public:
 
     // The one effect on the item. Hiding or greying the item drops it.
     void SpawnEffect(const SceneObject* effectTemplate);
+    /// Shows `tappableEffectTemplate` on the item, in place of any effect already there.
     void SpawnTappableEffect() { SpawnEffect(tappableEffectTemplate); }
+    /// Removes the effect shown on the item, if any.
     void ClearEffect();
     SceneObject* GetSpawnedEffect() const { return _spawnedEffect; }
 
     // The one scale animation. A bounce never interrupts; a pulse always does.
+    /// Bounces the model's size once, unless it is already bouncing or pulsing.
     void AnimateBounce();
     void StartPulsing(float time = UntilStopped);
     void StopScaleAnimation();
@@ -68,22 +71,33 @@ public:
 
     /// The model container.
     Ref<SceneObject> RenderQuadsContainer;
+    /// The item's picture in windows, lists and on its billboard.
     Sprite* iconSprite = nullptr;
     /// Stands in for the icon until the item is discovered.
     Sprite* iconLockedSprite = nullptr;
+    /// Effect shown on the item by `SpawnTappableEffect`, to say that a tap does something; empty shows none.
     Ref<SceneObject> tappableEffectTemplate;
+    /// Shown while the item is visible and not greyed out, hidden otherwise.
     Ref<SceneObject> idleVFXObject;
+    /// Colour the model is painted for a moment by a damage flash.
     Color damageFlashColor = Color::Red;
+    /// Puts a round shadow under the model (never on Android).
     bool hasBlobShadow = true;
+    /// Scale of that shadow, 1 for the standard size.
     float blobShadowSize = 1;
+    /// Material of the flat picture of `iconSprite` that stands in for the models when they are replaced.
     Material* billboardMaterial = nullptr;
     /// Greying swaps the materials of meshes for this one, or without it tints everything with `greyedOutColor`.
     Material* greyedOutMaterial = nullptr;
+    /// Multiplies each colour of a greyed-out item that has no `greyedOutMaterial`.
     Color greyedOutColor = Color::Gray;
     /// The animator's flag that is set while the model moves.
     std::string walkAnimationName;
+    /// Shown even on a cell that a cloud covers.
     bool visibleInClouds = false;
+    /// How far the model leans towards a matching item dragged next to it, in world units.
     float TugDistance = 0.25f;
+    /// How fast it leans, in world units a second.
     float TugSpeed = 2.5f;
 
     // Found when it is created
@@ -122,6 +136,7 @@ private:
     Routine WalkPath(std::vector<Vector2Int> path, float timePerStep, bool revertPosition, bool faceDirection,
                      float delay, bool visibility);
 
+    /// The model's turn in degrees about the vertical; the saved turn replaces it.
     float _modelRotation = 0;
 
     Ref<SceneObject> _spawnedEffect;

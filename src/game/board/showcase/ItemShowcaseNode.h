@@ -11,8 +11,11 @@ public:
     const Ref<BaseItemScript>& ShownItem() const { return shownItem; }
     void SetShownItem(BaseItemScript* item);
 
+    /// The item whose model is on show; empty shows nothing.
     Ref<BaseItemScript> shownItem;
+    /// The showcase that shows the model.
     Ref<ShowcaseNode> showcaseNode;
+    /// The model's scale on show.
     float itemScaleFactor = 0.8f;
 
 protected:

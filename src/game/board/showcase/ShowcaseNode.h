@@ -18,12 +18,16 @@ public:
     Vector2Int DesiredRenderTextureSize() const;
 
     ::RenderTexture* RenderTexture() const { return _renderTexture.get(); }
+    /// It has a size and lies at least partly on the screen; its camera renders only then.
     bool OnScreen() const { return _onScreen; }
 
     /// A still picture of what it shows, for designers.
     Sprite* defaultTexture = nullptr;
+    /// Shows what the camera sees.
     Ref<RawImage> image;
+    /// The camera that films what is on show.
     Ref<Camera> showcaseCamera;
+    /// What is on show is put under this, and takes its layer.
     Ref<SceneObject> showcaseRoot;
     /// Texture pixels to a canvas unit.
     float resolutionScaleFactor = 1;

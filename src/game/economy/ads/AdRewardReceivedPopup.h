@@ -14,6 +14,8 @@ public:
 
     void Populate(MarketCategoryItem* rewardItem);
 
+    /// Says what was earned, as "3 Eggs RECEIVED!".
     Ref<Text> headerText;
+    /// Shows the reward's icon.
     Ref<Image> image;
 };

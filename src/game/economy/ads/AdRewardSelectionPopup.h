@@ -10,6 +10,7 @@ class MarketItemView;
 /// The balloon that offers something from the market for watching a video.
 class FlyerAdScript : public FlyerScript {
 public:
+    /// Opens the popup that lets the player pick the video's reward.
     void DidTapItemUi() override;
 };
 
@@ -21,8 +22,11 @@ public:
 
     void Populate(FlyerAdScript* adFlyer);
 
+    /// The market category whose offers may be picked; offers that cost more than 10 gems are left out.
     MarketCategory* rewardMarketCategory = nullptr;
+    /// The card made for each reward that may be picked.
     Ref<MarketItemView> itemViewPrefab;
+    /// The cards are made under this, at most three.
     Ref<SceneObject> rewardsParent;
 
 private:

@@ -12,6 +12,8 @@ public:
     void BackgroundExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
     void ResumeExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
 
+    /// The app's key with the video service on Android.
     std::string androidAppKey;
+    /// The app's key with the video service on iOS.
     std::string iosAppKey;
 };

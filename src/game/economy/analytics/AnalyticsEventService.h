@@ -37,6 +37,7 @@ public:
     /// Ends when the collector has accepted the record, or with an error if the record cannot be read.
     Task<> SendEvent(std::shared_ptr<AnalyticsEvent> event, CancellationToken cancellation = {});
 
+    /// Seconds to wait before sending a record again that the collector did not take.
     float secondsBetweenEventResends = 10;
 
 private:

@@ -31,6 +31,7 @@ public:
 
     /// The collector's base address; if it is empty, that of `AnalyticsEventService`.
     std::string server;
+    /// Not read by the game yet.
     int sessionIdentifier = 0;
 
 protected:

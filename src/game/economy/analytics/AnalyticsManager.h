@@ -13,6 +13,7 @@ struct AnalyticsManagerState {
 class AnalyticsManager : public PersistedManager<AnalyticsManagerState>, public IAnalyticsEventServiceStorage {
 public:
     AnalyticsEventService* EventService() const { return _eventService; }
+    /// How many records wait to be taken by the collector.
     int UnacknowledgedCount() const { return static_cast<int>(InternalState().events.size()); }
 
     void Initialize() override;

@@ -7,6 +7,7 @@
 class ATTManager : public Component {
 public:
     void Initialize(std::function<void(ATTStatus)> onAuthorizationStatusChange);
+    /// Asks the player for leave to track, where the platform asks.
     void RequestAuthorization();
     bool CanTrack() const { return GetAuthorizationStatus() == ATTStatus::Authorized; }
     ATTStatus GetAuthorizationStatus() const;

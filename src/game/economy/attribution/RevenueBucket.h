@@ -9,6 +9,7 @@ struct RevenueLimit {
     int Value = 0;
     /// The range is open on this side.
     bool IsIgnored = false;
+    /// The range takes in `Value` itself.
     bool IsInclusive = false;
 };
 
@@ -26,6 +27,8 @@ struct RevenueBucket {
     /// Throws `ArgumentException` for the first fault.
     static void ValidateBuckets(const std::vector<RevenueBucket>& buckets);
 
+    /// The lower end.
     RevenueLimit Min;
+    /// The upper end.
     RevenueLimit Max;
 };

@@ -17,8 +17,10 @@ public:
     void Initialize() override;
 
     int TotalRevenueInCents() const override;
+    /// The last value sent to the ad network; -1 before any.
     int LastConversionValueSent() const override { return InternalState().lastConversionValueSent; }
     void SetLastConversionValueSent(int value) override;
 
+    /// The spending ranges on which the value is based.
     RevenueConversionValueConfig* conversionValueConfig = nullptr;
 };

@@ -10,5 +10,6 @@ class MarketCategory : public Asset {
 public:
     /// 0 or less offers every eligible entry.
     int maxItemsAvailable = 0;
+    /// The entries that may be offered.
     std::vector<MarketCategoryItem> items;
 };

@@ -28,17 +28,29 @@ public:
     Event<MarketCategoryItem&> ItemPurchased;
     Event<MarketCategoryItem&> RedirectOutOfCurrency;
 
+    /// Shows the offer's icon.
     Ref<Image> itemIcon;
+    /// Shows the offer's name.
     Ref<Text> nameText;
+    /// Shows how many the offer holds, as "x3"; hidden when sold out.
     Ref<Text> quantityText;
+    /// Shows how many are left, as "2 LEFT".
     Ref<Text> stockText;
+    /// Shown behind `stockText` while the stock is limited and not sold out.
     Ref<SceneObject> stockBG;
+    /// Shows the price; styled `insufficientMoneyMaterial` when the player cannot pay it.
     Ref<Text> priceText;
+    /// Shows the currency of the price; hidden for a price without one.
     Ref<Image> priceIcon;
+    /// Shown behind the price unless the offer is sold out.
     Ref<SceneObject> priceBG;
+    /// Buys the offer; not pressable while a store purchase waits, or when the pantry has no room.
     Ref<Button> buyButton;
+    /// Shown over a sold-out offer.
     Ref<SceneObject> dim;
+    /// The price's style when the player cannot pay it.
     TextStyle* insufficientMoneyMaterial = nullptr;
+    /// Shown in place of the price while a store purchase waits.
     Ref<SceneObject> loadingSpinner;
 
 protected:
@@ -57,15 +69,22 @@ private:
 
 // Designer data that nothing reads.
 
+/// A coin offer from an older shop, kept for files that name it.
 class MarketCoinUnit : public Component {
 public:
+    /// Not read by the game.
     Sprite* coinSprite = nullptr;
+    /// Not read by the game.
     int gemsCost = 0;
+    /// Not read by the game.
     int coinValue = 0;
 };
 
+/// A currency offer from an older shop, kept for files that name it.
 class MarketCurrencyUnit : public Component {
 public:
+    /// Not read by the game.
     Sprite* currencySprite = nullptr;
+    /// Not read by the game.
     std::string productId;
 };

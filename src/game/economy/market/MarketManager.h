@@ -44,6 +44,7 @@ class MarketManager : public PersistedManager<MarketManagerState> {
 public:
     using AvailableItemInfo = ::AvailableItemInfo;
 
+    /// The market is open to the player.
     bool Unlocked() const { return InternalState().unlocked; }
     void SetUnlocked(bool unlocked);
     /// Offers were drawn, and the shop has not been opened since.
@@ -51,10 +52,12 @@ public:
     void SetNewItemsAvailable(bool available);
 
     TimeSpan RefreshTime() const;
+    /// Time until the offers change.
     TimeSpan TimeUntilRefresh() const;
 
     /// None while the market is locked.
     MarketOffers GetAvailableItems(const MarketCategory* category);
+    /// Draws new offers now, if the market is open.
     void RefreshAvailableItems();
     /// Sells one, unless it is sold out or too dear. An offer with a store price has been paid for and is always
     /// granted.
@@ -81,5 +84,6 @@ private:
 /// A scene action that opens the market to the player.
 class UnlockMarket : public Component {
 public:
+    /// Opens the market to the player.
     void Activate();
 };

@@ -31,17 +31,26 @@ public:
     SceneObject* ShowPointerToItem(const BaseItemScript& item);
     SceneObject* ShowPointerToItem(const PurchasablePack& pack);
 
+    /// Closes the shop.
     void OnClickCloseButton();
+    /// Plays the tap of a tab.
     void OnClickTabButton();
 
     /// Paired by position with the containers of their cards, and with the tabs.
     std::vector<MarketCategory*> itemCategories;
+    /// The cards of the category at the same place in `itemCategories` are made under each.
     std::vector<Ref<SceneObject>> itemCategoryParents;
+    /// The card made for each offer.
     Ref<MarketItemView> itemViewPrefab;
+    /// The card made for an offer paid by watching a video; such offers show only while a video can be had.
     Ref<MarketItemView> itemAdViewPrefab;
+    /// The tabs, one for each category.
     Ref<TabbedView> tabbedView;
+    /// Shows the player's gold.
     Ref<NumberReadoutScript> goldReadout;
+    /// Shows the player's gems.
     Ref<NumberReadoutScript> gemsReadout;
+    /// Shows the time until the offers change.
     Ref<Text> timerText;
 
 protected:
@@ -70,10 +79,14 @@ private:
 /// A scene action that opens the shop and points at an item, or else at a pack.
 class HighlightShopItem : public Component {
 public:
+    /// Opens the shop, if it is not open, and points at the item or else the pack.
     void Activate();
+    /// Removes the arrow.
     void Deactivate();
 
+    /// The item whose card is pointed at; empty points at `packToHighlight`.
     Ref<BaseItemScript> itemToHighlight;
+    /// The pack whose card is pointed at when no item is given.
     PurchasablePack* packToHighlight = nullptr;
 
 private:

@@ -10,11 +10,16 @@ class Text;
 class ShopItemUIOld : public Component {
 public:
     void UpdateWithItem(BaseItemScript& item);
+    /// Buys the item for gold and puts it on the board; says so when gold or room is short.
     void PurchaseItem();
 
+    /// Shows the item's template name.
     Ref<Text> nameLabel;
+    /// Shows the item's icon.
     Ref<Image> icon;
+    /// Shows its price in gold.
     Ref<Text> costLabel;
+    /// Shows the item's description.
     Ref<Text> descriptionLabel;
 
 private:
@@ -33,8 +38,11 @@ public:
     void UpdateShopUI();
     void ClearGrid();
 
+    /// The card made for each item.
     Ref<ShopItemUIOld> shopItemPrefab;
+    /// The cards are made under this.
     Ref<SceneObject> shopGridLayout;
+    /// The items sold; every item with a gold cost is added when the window is made.
     std::vector<Ref<BaseItemScript>> shopItems;
 
 protected:
@@ -44,7 +52,9 @@ protected:
 /// A scene action that opens the old shop.
 class OpenOldShop : public Component {
 public:
+    /// Opens `window`.
     void Activate();
 
+    /// The old shop to open.
     Ref<ShopWindowOld> window;
 };

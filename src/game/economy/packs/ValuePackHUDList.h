@@ -14,8 +14,11 @@ public:
     void Populate(ValuePackPresentation& pack);
     void ButtonPressed();
 
+    /// Opens the offer's window.
     Ref<Button> button;
+    /// Shows the offer's `hudIcon`.
     Ref<Image> iconImage;
+    /// Shows the time left on the offer.
     Ref<Text> timeText;
 
 private:
@@ -27,7 +30,9 @@ private:
 /// Keeps a button in the HUD for each running offer.
 class ValuePackHUDList : public Component {
 public:
+    /// The buttons are made under this.
     Ref<SceneObject> buttonParent;
+    /// The button made for each running offer.
     Ref<ValuePackHUDButton> buttonPrefab;
 
 protected:

@@ -31,6 +31,7 @@ class ValuePackManager : public PersistedManager<ValuePackManagerState> {
 public:
     void Initialize() override;
 
+    /// The offers that run now, oldest first.
     const std::vector<ActivePackState>& ActiveValuePacks() const { return InternalState().activePacks; }
     /// The zero date if it is not on offer.
     DateTime GetValuePackOfferStart(const ValuePackPresentation& pack) const;
@@ -53,8 +54,11 @@ public:
     int maxOfferedPacks = 3;
     /// Paired by position with the levels, and the next two likewise with days since the first start.
     std::vector<ValuePackPresentation*> levelUnlockedPacks;
+    /// The player level at which the pack at the same place in `levelUnlockedPacks` is offered.
     std::vector<int> packsUnlockedAtLevels;
+    /// Packs offered once so many days have passed since the first start.
     std::vector<ValuePackPresentation*> dayUnlockedPacks;
+    /// The days, counted from the first start, after which the pack at the same place in `dayUnlockedPacks` is offered.
     std::vector<float> packsUnlockedAtDays;
 
 private:
@@ -74,7 +78,9 @@ private:
 /// A scene action that offers a value pack.
 class TriggerValuePack : public Component {
 public:
+    /// Offers the pack, or queues it; nothing if it is on offer or queued already.
     void Activate();
 
+    /// The pack to offer.
     ValuePackPresentation* pack = nullptr;
 };

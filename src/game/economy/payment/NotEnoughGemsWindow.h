@@ -8,8 +8,10 @@ class Text;
 class NotEnoughGemsWindow : public DefaultMenu {
 public:
     void SetupWithRequiredGems(int requiredGems);
+    /// Opens the shop at its gems tab and closes this window.
     void OnTapGetGems();
 
+    /// Shows the gems the player has out of those needed, as "3/10".
     Ref<Text> gemsInfoLabel;
 };
 

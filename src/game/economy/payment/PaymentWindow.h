@@ -26,19 +26,33 @@ public:
     void DidCompleteIAP(const StoreProduct& product) override;
 
     // Only the yes and no buttons are required.
+    /// Shows the title; an empty title keeps the template's text.
     Ref<Text> titleText;
+    /// Shows the question; an empty one keeps the template's text.
     Ref<Text> questionText;
+    /// Pays and does what was asked; for too few gems, opens the window that says so.
     Ref<Button> yesButton;
+    /// Closes the window without paying.
     Ref<Button> noButton;
+    /// Finishes the timer for a video; shown only for a timer that a video may finish.
     Ref<Button> watchAdButton;
+    /// Shows the price; styled `disabledTextCostMaterial` when the player cannot pay it.
     Ref<Text> costText;
+    /// Shows the time left on the timer being finished.
     Ref<Text> timerText;
+    /// Shows the picture of what is paid for; no icon keeps the template's.
     Ref<Image> iconImage;
+    /// Shows the currency of the price; hidden for a price without one.
     Ref<Image> currencyImage;
+    /// The yes button's picture; `disabledButtonSprite` when the player cannot pay.
     Ref<Image> buttonImage;
+    /// The yes button's caption; styled `disabledTextMaterial` when the player cannot pay.
     Ref<Text> buttonText;
+    /// The yes button's picture when the player cannot pay.
     Sprite* disabledButtonSprite = nullptr;
+    /// The caption's style when the player cannot pay.
     TextStyle* disabledTextMaterial = nullptr;
+    /// The price's style when the player cannot pay.
     TextStyle* disabledTextCostMaterial = nullptr;
 
 protected:

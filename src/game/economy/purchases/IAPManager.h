@@ -26,6 +26,7 @@ public:
     void OnPurchased(const StorePurchase& purchase) override;
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override;
 
+    /// Grants what a purchase paid for, and counts the purchases.
     Ref<TarniaIAPTransactionHandler> transactionHandler;
 
 private:

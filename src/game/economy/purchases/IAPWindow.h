@@ -7,6 +7,7 @@
 class IAPWindow : public DefaultMenu, public TarniaIAPListener {
 public:
     void InitiateIAP(const std::string& sku);
+    /// Hides `purchaseCanceledView`.
     void DismissCancelledPopup();
     /// The product of the purchase that this window started; empty if there is none.
     const std::string& PendingProduct() const { return _pendingProduct; }
@@ -16,7 +17,9 @@ public:
     void DidCompleteIAP(const StoreProduct& product) override;
     void DidCancelIAP(const StoreProduct& product, PurchaseFailureReason reason) override;
 
+    /// Shown while a store purchase that this window started is under way.
     Ref<SceneObject> purchasePendingView;
+    /// Shown when such a purchase fails or is cancelled.
     Ref<SceneObject> purchaseCanceledView;
 
 private:

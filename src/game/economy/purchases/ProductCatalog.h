@@ -11,5 +11,6 @@ public:
     /// Null if it has none of that id.
     const ProductDefinition* Find(std::string_view id) const;
 
+    /// Every product that the store sells, with its id and price.
     std::vector<ProductDefinition> products;
 };

@@ -20,6 +20,7 @@ public:
     void Initialize() override;
     PurchaseProcessingResult ProcessPurchase(const StoreProduct& product);
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason);
+    /// How many times the player has bought that product.
     int GetTimesPurchasedSKU(const std::string& sku) const;
 
     void AddListener(TarniaIAPListener& listener);

@@ -16,5 +16,6 @@ public:
 
     void StartupExecution(ExecutionStepQueue& queue, StepMetadata& metadata) override;
 
+    /// The game's key with the crash-report service; empty turns crash reports off, with an error in the log.
     std::string crashReportApiKey;
 };

@@ -11,14 +11,19 @@
 /// The split tests that are running.
 class SplitTestData : public Asset {
 public:
+    /// One test: its name and the value in each group.
     struct SplitTestInfo {
+        /// The test's name, by which the game asks for its value.
         std::string splitTestIdentifier;
+        /// The value in the control group.
         int splitTestControlValue = 0;
+        /// The value in the test group.
         int splitTestShardValue = 0;
         /// The share of installs in the test group, 0 to 100.
         int splitTestShardPercentage = 0;
     };
 
+    /// The tests.
     std::vector<SplitTestInfo> splitTests;
 };
 
@@ -35,6 +40,7 @@ public:
     void ClearSplitTestData();
     std::filesystem::path SplitTestFilePath() const;
 
+    /// The tests to run.
     SplitTestData* splitTestData = nullptr;
 
 private:

@@ -5,23 +5,32 @@
 #include "game/foundation/persistence/PersistedObject.h"
 
 struct CurrencyManagerState {
+    /// The player's gold.
     int goldAmount = 0;
+    /// The player's dust.
     int dustAmount = 0;
+    /// The player's gems.
     int gemsAmount = 0;
 };
 
 /// The player's wallet. No balance goes below zero.
 class CurrencyManager : public PersistedManager<CurrencyManagerState> {
 public:
+    /// The player's gold; setting it never goes below zero.
     int GoldAmount() const { return InternalState().goldAmount; }
+    /// The player's dust; setting it never goes below zero.
     int DustAmount() const { return InternalState().dustAmount; }
+    /// The player's gems; setting it never goes below zero.
     int GemsAmount() const { return InternalState().gemsAmount; }
     void SetGoldAmount(int amount);
     void SetDustAmount(int amount);
     void SetGemsAmount(int amount);
     // A negative amount takes away.
+    /// Adds gold; a negative amount takes some away, down to zero.
     void AddGold(int amount);
+    /// Adds dust; a negative amount takes some away, down to zero.
     void AddDust(int amount);
+    /// Adds gems; a negative amount takes some away, down to zero.
     void AddGems(int amount);
 
     /// With less than this left, finishing a timer is free.

@@ -12,9 +12,13 @@ class Sprite;
 /// A bundle of goods that is handed out in one go.
 struct Reward {
     // What stands for the whole bundle in a list: its first item, or else its most precious currency.
+    /// The bundle's first item; empty when it has no item.
     BaseItemScript* ItemPrefab() const;
+    /// How many of that item, or else of its most precious currency.
     int Quantity() const;
+    /// The name of that item, or else of that currency.
     std::string DisplayName() const;
+    /// The icon of that item, or else of that currency.
     Sprite* Icon() const;
 
     /// Items arrive at once; currencies fly to the HUD and count as they land. With `fromUI` the source is a point on

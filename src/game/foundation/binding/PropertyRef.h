@@ -12,11 +12,13 @@ class SceneObject;
 /// A component declares one as `PropertyRef property{this};`.
 class PropertyRef {
 public:
+    /// Where a reference finds its target.
     enum class TargetMode {
         /// Set by code, or by `manualTargetObject`.
         Manual,
         /// The value of the nearest fitting value view above.
         Parent,
+        /// A static member of the class `targetTypeName`, such as a manager of `AppInterface`.
         Static,
     };
 
@@ -74,9 +76,11 @@ public:
 
     ChangeEvent ValueChanged{*this};
 
+    /// Where the target comes from: set by code, the value of the nearest value view above, or a static member.
     TargetMode targetMode = TargetMode::Manual;
     /// Empty: the target itself is the value.
     std::string targetPropertyName;
+    /// The class, as content names it, of the target, or that holds the static member.
     std::string targetTypeName;
     /// The search for a value view starts above this object. The default is the holder's object.
     Ref<SceneObject> parentReference;

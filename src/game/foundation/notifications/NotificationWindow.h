@@ -8,6 +8,7 @@ class Text;
 /// The banner of an in-game notification. It goes away by itself.
 class NotificationWindow : public Component {
 public:
+    /// Removes the banner at once.
     void Dismiss();
 
     /// The seconds that it has left.

@@ -27,14 +27,23 @@ public:
     Event<> Backgrounding;
     Event<> Backgrounded;
 
+    /// Unused by the game; kept so that older content loads.
     bool iOSSound = false;
+    /// How the notifications of the default channel make themselves known.
     NotificationStyle AndroidStyle = NotificationStyle::Default;
+    /// The id of the default notification channel; changing it makes a new channel on players' devices.
     std::string DefaultAndroidChannelID = "channelIDGeneral";
+    /// The name of the default channel as the device's settings show it.
     std::string DefaultAndroidChannelName = "General";
+    /// The description of the default channel as the device's settings show it.
     std::string DefaultAndroidChannelDescription = "General notifications";
+    /// The most notifications sent within `SecondsForRule1`; negative sets no such limit.
     int MaxNotificationsRule1 = 1;
+    /// Seconds over which `MaxNotificationsRule1` counts.
     int SecondsForRule1 = 300;
+    /// The most notifications sent within `SecondsForRule2`; negative sets no such limit.
     int MaxNotificationsRule2 = -1;
+    /// Seconds over which `MaxNotificationsRule2` counts.
     int SecondsForRule2 = 1440;
 
 protected:

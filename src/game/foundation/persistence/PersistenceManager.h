@@ -58,12 +58,17 @@ public:
     void Reload();
     void SetFakeSaveDataVersion(const std::string& version);
 
+    /// Writes nothing, so that every run starts from what was last saved (or afresh).
     bool disableSaving = true;
+    /// Reads no save, so that every run starts afresh.
     bool disableLoading = true;
+    /// The folder, inside the device's folder for the game's own files, that holds the saves.
     std::string gameDataDirectory = "GameData";
+    /// The name of the main save file; each level's file is named after it.
     std::string gameDataFile = "SaveGame.dat";
     /// Older app versions whose saves are accepted.
     std::vector<std::string> compatibleVersions;
+    /// Seconds between saves of what has changed, besides those on leaving and pausing.
     float autoSavePeriod = 60;
 
 protected:

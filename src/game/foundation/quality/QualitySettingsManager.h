@@ -15,13 +15,18 @@ public:
     void SetQualitySetting(int setting);
     std::string GetDeviceInfo(bool showCurrentQuality, bool showGPUDetail) const;
 
+    /// The rules that choose the quality level on iOS.
     iOSQualitySettingsData* iOSQualitySettings = nullptr;
+    /// The rules that choose the quality level on Android; without them the level is not chosen.
     AndroidQualitySettingsData* androidQualitySettings = nullptr;
+    /// Holds the game to `MaxFrameRate` frames a second at start.
     bool ForceMaxFrameRate = false;
+    /// The frame rate, a second, that `ForceMaxFrameRate` sets.
     int MaxFrameRate = 60;
 
     /// The place of the rule that matched, and the value of its level; -1 while none has.
     int CurrentQualityIndex = -1;
+    /// The value of the level that the matching rule chose (such as 20 for medium); -1 while none has.
     int CurrentPlatformQualityIndex = -1;
 
 protected:

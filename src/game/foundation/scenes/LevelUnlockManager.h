@@ -15,6 +15,7 @@ public:
     const std::vector<int>& unlockedLevels() const { return InternalState().unlockedLevels; }
     /// Ids of 0 and below always are.
     bool IsLevelUnlocked(int level) const;
+    /// Opens a level for travel and remembers it; one that is open already changes nothing.
     void UnlockLevel(int level);
     void UnlockLevel(const SceneManifestEntry& level);
 

@@ -13,6 +13,7 @@ public:
     void ShowLoadingScreen(const AsyncOperation& operation, const std::string& text);
     /// Shows the text without the bar.
     void ShowLoadingScreen(const std::string& text);
+    /// Tells its listeners that the curtain is closed, so that the level can change behind it.
     void IntermediateAction() { OnIntermediate.Raise(); }
 
     /// It stays as it is, whatever opens over it.
@@ -20,7 +21,9 @@ public:
 
     Event<> OnIntermediate;
 
+    /// The image whose fill shows the loading's progress; hidden when there is none to show.
     Ref<Image> loadingBar;
+    /// Label of what is loading.
     Ref<Text> loadingText;
 
 protected:

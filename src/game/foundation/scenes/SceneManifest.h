@@ -9,8 +9,11 @@ class Sprite;
 /// One level that the player can travel to.
 class SceneManifestEntry : public Asset {
 public:
+    /// The level's name as the travel window shows it.
     std::string displayName;
+    /// The scene file of the level, under `Scenes/`, without ".json".
     std::string sceneName;
+    /// The level's picture on its travel button.
     Sprite* icon = nullptr;
     /// The level id: the `unlockId` of the scene's `GameLevel`.
     int unlockId = 0;
@@ -28,6 +31,7 @@ public:
     /// The first entry with that level id, or null.
     SceneManifestEntry* Find(int unlockId) const;
 
+    /// The levels, home first.
     std::vector<SceneManifestEntry*> entries;
 
 protected:

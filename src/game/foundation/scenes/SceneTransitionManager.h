@@ -23,6 +23,7 @@ class SceneTransitionManager : public PersistedManager<SceneTransitionManagerSta
 public:
     /// Travels behind the loading screen.
     void GoToGameLevel(SceneManifestEntry* level, bool transition);
+    /// Travels home behind the loading screen, with the cut-scenes if `transition` is true.
     void GoToHomeLevel(bool transition);
 
     // For the level loading step
@@ -33,6 +34,7 @@ public:
     bool IsTransitioning() const { return _isTransitioning; }
     /// Null before the first load.
     SceneManifestEntry* CurrentScene() const { return _currentScene; }
+    /// The level being travelled to, while travelling; null otherwise.
     SceneManifestEntry* NextScene() const { return _nextScene; }
 
     void LoadDefaultState() override;

@@ -16,9 +16,12 @@ struct SessionManagerState {
 /// Counts the sessions of this install. One begins at each start and at each return from the background.
 class SessionManager : public PersistedManager<SessionManagerState> {
 public:
+    /// How many sessions the player has begun, this one included; each start and each return from the background
+    /// counts.
     int SessionNumber() const { return InternalState().sessionNum; }
     DateTimeOffset SessionStartTime() const { return InternalState().sessionStartTime; }
     DateTime FirstSessionStartTime() const { return InternalState().firstSessionStartTime; }
+    /// Whether this player has been reported to analytics as a new player yet.
     bool HasLoggedUser() const { return InternalState().hasLoggedUser; }
     void SetHasLoggedUser(bool logged);
 

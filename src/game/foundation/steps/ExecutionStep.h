@@ -15,7 +15,9 @@ public:
     /// It also waits for every step of its queue that is of one of these classes.
     virtual std::vector<const TypeInfo*> ExecutionStepTypeDependencies() const { return {}; }
 
+    /// A name for the step in crash reports; empty reports "none".
     std::string StepName;
+    /// Steps of its queue that must finish before it starts.
     std::vector<Ref<ExecutionStep>> AssignedDependencies;
 };
 

@@ -28,6 +28,7 @@ public:
     void PauseExecution();
     void ResumeExecution();
 
+    /// Where the queue stands: ready, running, pausing, paused or finished.
     State CurrentState() const { return _currentState; }
     /// Null while no run is in progress.
     const ::StartExecutionArgs* StartExecutionArgs() const;

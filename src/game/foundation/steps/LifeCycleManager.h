@@ -15,15 +15,22 @@ public:
 
     void Startup();
 
+    /// True while the start-up run is in progress.
     bool IsExecutingStartupQueue() const { return IsExecuting(StartupExecutionName); }
     bool IsExecutingBackgroundingQueue() const { return IsExecuting(BackgroundExecutionName); }
     bool IsExecutingResumeQueue() const { return IsExecuting(ResumeExecutionName); }
 
+    /// Starts the game as soon as the manager is made, without waiting for a call to `Startup`.
     bool StartUpOnCreate = false;
+    /// The steps that start the game.
     Ref<ExecutionStepQueue> StartupStepQueue;
+    /// Runs the background steps with the dependencies reversed, last first.
     bool RunBackgroundQueueInReverse = false;
+    /// The steps run as the game goes into the background.
     Ref<ExecutionStepQueue> BackgroundStepQueue;
+    /// Runs the resume steps with the dependencies reversed, last first.
     bool RunForegroundQueueInReverse = false;
+    /// The steps run as the game comes back from the background.
     Ref<ExecutionStepQueue> ForegroundStepQueue;
 
     // Each is raised before its run is requested.

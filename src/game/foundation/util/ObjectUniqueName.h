@@ -13,9 +13,11 @@ public:
     static bool TryGetObject(const std::string& name, SceneObject*& object);
     static const Registry& Objects() { return _objects; }
 
+    /// The name by which tutorials and flying icons find the object; setting it registers the new name.
     const std::string& UniqueName() const { return uniqueName; }
     void SetUniqueName(const std::string& name);
 
+    /// The name by which tutorials and flying icons find the object; empty registers none.
     std::string uniqueName;
     /// Keeps the name for its whole life rather than only while it is active.
     bool registeredWhenInactive = false;
@@ -36,5 +38,6 @@ private:
 /// Lists the unique names in the log.
 class PrintUniqueNames : public Component {
 public:
+    /// Writes every registered name and its object to the log.
     void Print() const;
 };

@@ -11,6 +11,7 @@ public:
     /// The cook that was enabled last, or null.
     static Tarnia* instance();
 
+    /// Rises the model from below the ground, and plays its "Spawn" animation.
     void PlayIntroAnimation();
     RoutineHandle MoveAlongPath(std::vector<Vector2Int> path, Action onEnd = {});
 
@@ -27,6 +28,7 @@ public:
 
     /// In cells a second.
     float moveSpeed = 8;
+    /// The most seconds that any walk takes; a long path is walked faster.
     float maxMovementTime = 1;
 
 protected:

@@ -7,6 +7,7 @@ class ApplianceScript;
 /// Shows one of several models as the cooking goes on, and the last one when the dish is ready.
 class ApplianceCookStages : public Component {
 public:
+    /// Models shown one at a time as the cook time passes, the last when the dish is ready; none while idle.
     std::vector<Ref<SceneObject>> cookStageObjects;
 
 protected:

@@ -15,6 +15,7 @@ class ApplianceMenu : public ItemTapMenu, public IRecipeHighlighter {
 public:
     void OpenWithItem(BaseItemScript& item) override;
     void CloseMenu() override;
+    /// The appliance whose window this is.
     const Ref<ApplianceScript>& Appliance() const { return _appliance; }
 
     void UpdateUI();
@@ -26,18 +27,28 @@ public:
 
     void HighlightRecipe(const Recipe& recipe) override;
     void HighlightDesiredRecipe() override;
+    /// Opens the compendium at this appliance's recipes; closes the window if the appliance is gone.
     void RecipesButtonPressed();
 
+    /// A card for each normal recipe is made under this.
     Ref<SceneObject> recipesParent;
+    /// A card for each signature dish is made under this.
     Ref<SceneObject> signatureRecipesParent;
     /// With a detail card, the other cards only pick a recipe.
     Ref<CraftingRecipeView> selectedRecipeView;
+    /// The card made for each normal recipe.
     Ref<CraftingRecipeView> recipeViewPrefab;
+    /// The card made for each signature dish.
     Ref<CraftingRecipeView> signatureRecipeViewPrefab;
+    /// Tabs of normal recipes and signature dishes; the tab buttons are hidden when there are no signature dishes.
     Ref<TabbedView> tabView;
+    /// Shows the appliance's display name.
     Ref<Text> titleText;
+    /// Shown while an unlocked signature dish has all its ingredients.
     Ref<SceneObject> sigDishBadgeObject;
+    /// Shown while a speed boost is running, on the normal recipes' tab.
     Ref<SceneObject> boostBanner;
+    /// The same on the signature dishes' tab.
     Ref<SceneObject> boostBannerSig;
 
 private:

@@ -38,14 +38,18 @@ public:
     static std::vector<ApplianceScript*> InCurrentLevel();
 
     // What it offers
+    /// Its level, counted from 1.
     int ApplianceLevel() const { return levelIndex.IntValue() + 1; }
     /// Of every set, in menu order.
     std::vector<Recipe*> AllRecipes() const;
+    /// Its recipes that are not signature dishes, each with this appliance.
     std::vector<ApplianceRecipe> NormalRecipes() { return RecipesOfKind(false); }
+    /// Its signature dishes, each with this appliance.
     std::vector<ApplianceRecipe> SignatureRecipes() { return RecipesOfKind(true); }
     /// The first of its sets that holds the recipe, or null.
     RecipeSet* FindRecipeSet(const Recipe& recipe) const;
     bool HasRecipe(const Recipe& recipe) const { return FindRecipeSet(recipe) != nullptr; }
+    /// One of its recipe sets is of signature dishes.
     bool HasSignatureDishes() const;
     /// One that has never been made could be cooked now.
     bool HasCookableSignatureDish();
@@ -53,7 +57,9 @@ public:
     bool HasIngredients(const Recipe& recipe) const;
 
     // Cooking
+    /// A dish is cooking or ready to collect.
     bool IsCooking() const { return HasState() && InternalState().isCooking; }
+    /// A dish is ready to collect.
     bool IsCookingReady() const { return HasState() && InternalState().isCookingReady; }
     DateTime CookFinishTimeUTC() const { return InternalState().cookFinishTimeUTC; }
     /// Null while it is idle.
@@ -63,9 +69,11 @@ public:
     void SkipTime(TimeSpan time);
 
     TimeSpan TotalTime() const override;
+    /// Time left until the dish is ready; zero while idle or ready.
     TimeSpan TimeRemaining() const override;
     bool ExpeditingEnabled() const override { return !disableExpediting; }
     int UsesRemaining() const override { return -1; }
+    /// Finishes the cook at once and collects the dish, if the pantry has room.
     void CompleteNow() override;
 
     void DidTapItemUi() override;
@@ -92,6 +100,7 @@ public:
     int gemReward = 0;
     /// What the recipes' `kitchenScraps` are, once the player has a use for it.
     Ref<BaseItemScript> kitchenScrapItem;
+    /// Floats up from the appliance to show the pantry's count of `kitchenScrapItem` when scraps are made.
     Ref<StoredItemQuantityView> kitchenScrapFloater;
     /// Each is switched on by the discovery of the trigger at the same index.
     std::vector<StatModifier*> discoveredItemEffects;
@@ -101,12 +110,15 @@ public:
     StatRef levelIndex = StatRef::WithConst(0);
     /// Divides each recipe's cook time.
     StatRef cookSpeed = StatRef::WithConst(1);
+    /// Not read by the game yet.
     StatRef goldEarned = StatRef::WithConst(1);
     /// Multiplies the experience of each cook.
     StatRef expEarned = StatRef::WithConst(1);
     /// It travels with the player.
     bool isFoodTruck = true;
+    /// A cook cannot be finished early for gems.
     bool disableExpediting = false;
+    /// Not read by the game yet.
     bool isUpgradeAppliance = false;
 
 protected:

@@ -13,6 +13,7 @@ public:
     void HighlightRecipe(const Recipe& recipe) override;
     void HighlightDesiredRecipe() override;
 
+    /// Tabs of normal recipes and signature dishes, the one that holds a highlighted recipe being chosen.
     Ref<TabbedView> tabView;
 
 private:
@@ -26,7 +27,9 @@ private:
 /// The button of a bound card that cooks its recipe. The template must keep it from locked recipes.
 class CraftButtonAction : public Component {
 public:
+    /// Cooks the card's recipe at its appliance and closes the windows; does nothing without one.
     void Activate();
 
+    /// Where the card's `ApplianceRecipe` is read from, usually the view's value.
     PropertyRef applianceRecipeProperty{this};
 };

@@ -23,19 +23,31 @@ public:
 
     /// Spoken lines, with {0} for the wanted item.
     std::vector<std::string> phrases;
+    /// A slot that shows the wanted item; pressing it opens where to get it.
     Ref<CraftingItemView> itemView;
     /// Hides that slot when a recipe is shown.
     bool hideItemView = true;
+    /// The card of the recipe that makes the wanted item, whose button serves, cooks or leads to the holdup.
     Ref<CraftingRecipeView> recipeView;
+    /// Shows the customer's name.
     Ref<Text> nameText;
+    /// Shows one of `phrases`, picked at random.
     Ref<Text> phraseText;
+    /// Shows the customer's icon.
     Ref<Image> portraitImage;
+    /// The slot made for each reward.
     Ref<CraftingItemView> rewardViewPrefab;
+    /// The reward slots, gold as a range and then any trophy, are made under this; empty shows none.
     Ref<SceneObject> rewardViewParent;
+    /// The icon of the gold reward.
     Sprite* goldIcon = nullptr;
+    /// Shown only while no appliance can make the dish now, because none is there or all are busy.
     std::vector<Ref<SceneObject>> missingApplianceObjects;
+    /// Shows the appliance that is missing or busy.
     Ref<CraftingItemView> missingApplianceView;
+    /// Says "Can't make without:" or "Appliance is in use:".
     Ref<Text> missingApplianceText;
+    /// Given the name of the customer followed by "_button", so that a tutorial can point at it.
     Ref<ObjectUniqueName> uniqueName;
 
 private:
@@ -55,5 +67,6 @@ class CustomerTapMenu : public ItemTapMenu {
 public:
     void OpenWithItem(BaseItemScript& item) override;
 
+    /// The order shown, filled from the tapped customer.
     Ref<CustomerOrderView> orderView;
 };

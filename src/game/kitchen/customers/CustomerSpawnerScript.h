@@ -19,6 +19,7 @@ struct CustomerSpawnerState {
 /// Keeps one customer standing beside its item: first those of its queue, then ones who want a random dish.
 class CustomerSpawnerScript : public PersistedItemComponent<CustomerSpawnerState> {
 public:
+    /// One entry of a spawner's queue: who comes, what they ask for and what they pay.
     struct CustomerInfo {
         /// Empty keeps what the template wants.
         Ref<BaseItemScript> desiredItem;
@@ -26,6 +27,7 @@ public:
         int recurrences = 1;
         /// The customer to send, in place of the next of `customerPrefabs`.
         Ref<NPCTrader> prefabOverride;
+        /// Not read by the game yet.
         std::string textOverride;
         /// What the customer pays, in place of what the dish's price makes.
         std::vector<Ref<BaseItemScript>> rewardsOverride;
@@ -33,6 +35,7 @@ public:
         bool guaranteeRareReward = false;
     };
 
+    /// The customer standing at the spawner now, or empty.
     const Ref<BaseItemScript>& CurrentCustomer() const { return _currentCustomer; }
     void SetCurrentCustomer(BaseItemScript* customer);
     virtual bool ShouldSpawnNextCustomer() const;
@@ -76,22 +79,31 @@ public:
 /// A scene action that sends one customer.
 class SpawnExtraCustomer : public Component {
 public:
+    /// Sends the customer; nothing if the target cell is taken.
     void Activate();
 
+    /// The customer to send.
     Ref<NPCTrader> customerPrefab;
+    /// The cell the customer walks in from.
     Vector2Int spawnPoint{};
+    /// The cell where the customer stands and asks.
     Vector2Int targetLocation{};
+    /// The dish the customer asks for.
     Ref<BaseItemScript> desiredItem;
+    /// What the customer pays, in place of what the dish's price makes; empty keeps the price.
     std::vector<Ref<BaseItemScript>> rewardItemsOverride;
+    /// Seconds that the customer takes to walk in.
     float moveTime = 1;
 };
 
 /// Shows what a customer wants.
 class CustomerThoughtBubble : public Component {
 public:
+    /// Shows the icon of what this customer wants.
     void Show(NPCTrader& customer);
     const Ref<NPCTrader>& Customer() const { return _customer; }
 
+    /// Shows the wanted item's icon.
     Ref<Image> iconImage;
 
 private:

@@ -37,12 +37,14 @@ public:
     void SetGuaranteeRareReward(bool guarantee);
     bool HasBeenModified() const { return InternalState().hasBeenModified; }
     void SetHasBeenModified(bool modified);
+    /// How many times this customer has been served.
     int TradesMade() const { return InternalState().tradesMade; }
     /// Null for an item that no recipe makes.
     Recipe* DesiredRecipe() const;
 
     /// Walks in from that cell, and asks once there.
     void WalkIn(Vector2Int from, float seconds);
+    /// Shows what the customer wants, as soon as its cell can be seen.
     void ShowThoughtBubble() { _thoughtBubbleDue = true; }
     /// Serves, or leads the player to whatever holds the order up.
     void DidTapItemUi() override;

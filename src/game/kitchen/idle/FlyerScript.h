@@ -16,6 +16,7 @@ public:
     float flySpeedX = 0.2f;
     /// Its drift along z, in units a second.
     float flySpeedZ = 0.2f;
+    /// The item that it drops, beside where it is tapped.
     Ref<BaseItemScript> spawnedItem;
     /// How many it still carries.
     int numToSpawn = 0;

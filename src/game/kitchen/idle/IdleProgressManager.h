@@ -11,6 +11,7 @@ class MarketCategory;
 class IdleProgressManager : public Component, public IManager {
 public:
     void Initialize() override;
+    /// Sends a wave of balloons now.
     void SpawnIdleWave();
     void DEBUG_SpawnIdleFlyers() { SpawnIdleWave(); }
     /// A video is ready, and the market has something to give for it.
@@ -30,10 +31,13 @@ public:
     std::vector<Ref<BaseItemScript>> possibleItems;
     /// This range and `waveSize` leave out their upper end.
     int minItemsToSpawn = 1;
+    /// One more than the most items that a balloon brings.
     int maxItemsToSpawn = 3;
     /// Seconds between waves of balloons.
     float idleWaveSpawnInterval = 600;
+    /// One more than the most balloons with goods in a wave; at least one comes.
     int waveSize = 3;
+    /// Seconds between two balloons of a wave.
     float intraWaveSpawnInterval = 1;
     /// The tutorial step from which balloons come.
     int tutorialStepCutoff = 21;
@@ -41,7 +45,9 @@ public:
     MarketCategory* adRewardMarketCategory = nullptr;
 
     // Designer settings for offline rewards, which nothing reads.
+    /// Not read by the game.
     Ref<SceneObject> passiveRewardOriginObject;
+    /// Not read by the game.
     int maxSecondsSinceCollection = 21600;
 
 private:

@@ -13,6 +13,7 @@ struct DailyOrder {
 
 using DailyOrders = std::vector<std::shared_ptr<DailyOrder>>;
 
+/// One order that the board may deal: an item and how many of it.
 struct DailyOrderParams {
     /// The item that the order asks for.
     Ref<BaseItemScript> item;
@@ -30,10 +31,13 @@ class DailyOrderScript : public TapToOpenMenu::Persisted<DailyOrderState> {
 public:
     static std::shared_ptr<DailyOrder> ParamsToOrder(const DailyOrderParams& orderParams);
 
+    /// Today's orders.
     const DailyOrders& CurrentOrders() const { return InternalState().currentOrders; }
     DateTime NextResetUTC() const { return InternalState().nextResetUTC; }
+    /// How many of today's orders are done.
     int CompletedOrderCount() const;
 
+    /// Deals new orders at once and sets the next reset time.
     void ResetOrders();
     void DEBUG_Reset() { ResetOrders(); }
     DailyOrders GetNewOrders() const;

@@ -10,16 +10,21 @@ class Text;
 class OrderListWindow : public DefaultMenu {
 public:
     void SetMenuToBeVisible(bool shouldBeVisible) override;
+    /// Closes the window.
     void OnClickCloseButton();
 
+    /// The view made for each customer's order.
     Ref<CustomerOrderView> orderViewPrefab;
+    /// The order views are made under this.
     Ref<SceneObject> orderViewParent;
+    /// Shown only while no customer is waiting.
     Ref<SceneObject> noOrdersText;
 };
 
 /// Lights a badge while some order can be acted on.
 class OrderBadgeController : public Component {
 public:
+    /// Shown while some customer's order can be acted on.
     Ref<SceneObject> badgeObject;
 
 private:
@@ -30,8 +35,10 @@ private:
 class CustomerRequestHudButton : public Component {
 public:
     void Populate(NPCTrader& customer);
+    /// Leads to what the order waits on: the customer, the appliance, or where to get the missing item.
     void OnClick();
 
+    /// Shows where the order stands, such as "COOKING!" or "READY TO SERVE!".
     Ref<Text> statusText;
 
 private:

@@ -20,12 +20,19 @@ public:
     void Confirm();
     void Cancel();
 
+    /// Adds one to the number, up to what is stored.
     Ref<Button> buttonInc;
+    /// Takes one from the number, down to one.
     Ref<Button> buttonDec;
+    /// Asks, with `deleteConfirmPopup`, before throwing the number away.
     Ref<Button> buttonConfirm;
+    /// Closes the popup.
     Ref<Button> buttonCancel;
+    /// The number to throw away, typed or stepped; held between one and what is stored.
     Ref<InputField> numberField;
+    /// Shows the item's display name.
     Ref<Text> title;
+    /// The question that asks before the items are thrown away.
     Ref<QuestionWindow> deleteConfirmPopup;
 
 private:

@@ -26,13 +26,16 @@ public:
     using RecordKeeper::LoadState;
     void LoadState(const Value& loadedState) override;
 
+    /// How many items with that `uniqueId` are stored.
     int GetCountOfItem(int id) const { return StoredItemCounts().GetOr(id); }
     const OrderedMap<int, int>& StoredItemCounts() const { return InternalState().storedItemCounts; }
+    /// Stores that many items with that `uniqueId`, even past the shelf's limit.
     void AddItemID(int id, int count);
     /// Takes the item off its board.
     void AddItem(BaseItemScript& item);
     /// False, and nothing changes, if fewer are stored.
     bool RemoveItemID(int id, int count);
+    /// Empties the pantry.
     void Clear();
 
     // Room
@@ -50,7 +53,9 @@ public:
 
     /// The scale of every pulsing item over time.
     AnimationCurve storableScaleCurve;
+    /// The main shelf's limit, reported with the player's balances.
     ItemStorageCategoryLimit* mainStorageLimit = nullptr;
+    /// The upgrades that raise the pantry's room; empty offers none.
     StatUpgradeChain* storageUpgradeChain = nullptr;
 
 private:

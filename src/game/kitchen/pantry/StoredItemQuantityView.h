@@ -10,8 +10,11 @@ public:
 
     /// Shown from the start.
     Ref<BaseItemScript> itemToShow;
+    /// Filled by the share of the needed number, or of the shelf's room, that is stored.
     Ref<Image> quantityFillBar;
+    /// Counts against `neededQuantityOverride` instead of the room on the item's shelf.
     bool shouldOverrideNeededQuantity = false;
+    /// The number needed, with `shouldOverrideNeededQuantity`.
     int neededQuantityOverride = 0;
 
 protected:

@@ -20,6 +20,7 @@ public:
 
     TimeSpan ProductionTimeSpan() const;
     DateTime NextCollectionTimeUTC() const { return InternalState().nextCollectionTimeUTC; }
+    /// How many charges wait to be collected.
     int ChargesReadyToCollect() const { return InternalState().chargesReadyToCollect; }
     void SetNextCollectionTime(DateTime time);
     void SkipTime(TimeSpan time);
@@ -29,9 +30,11 @@ public:
     void DidTapItemUi() override;
 
     TimeSpan TotalTime() const override { return ProductionTimeSpan(); }
+    /// Time until the next charge is ready.
     TimeSpan TimeRemaining() const override;
     bool ExpeditingEnabled() const override { return !disableExpediting; }
     int UsesRemaining() const override;
+    /// Ends the present cycle now and collects what the board has room for.
     void CompleteNow() override;
 
     using RecordKeeper::LoadState;

@@ -15,22 +15,29 @@ public:
     /// Keeps the first of any different recipes that a tooltip would show alike.
     static std::vector<Recipe*> DeduplicateRecipesForTooltip(const std::vector<Recipe*>& recipes);
 
+    /// The cook time at speed 1.
     TimeSpan BaseCookTimeSpan() const { return {cookTimeHMS.x, cookTimeHMS.y, cookTimeHMS.z}; }
     TimeSpan CookTimeSpan(float speed) const;
 
+    /// Each ingredient with its count.
     std::vector<ItemQuantity> IngredientQuantities() const;
     std::vector<ItemQuantity> YieldQuantities() const;
     /// The dish that customers ask for. Throws if there is none.
     ItemQuantity MainYieldQuantity() const { return {yields.at(0), yieldCounts.at(0)}; }
+    /// How many ingredients it takes, counting each copy.
     int TotalIngredientCount() const;
+    /// How many dishes it makes, counting each copy.
     int TotalYieldCount() const;
     bool Uses(int itemID) const;
     bool Yields(int itemID) const;
     /// Whether the pantry holds every ingredient in its count.
     bool HasIngredients() const;
 
+    /// The player has unlocked the recipe.
     bool IsUnlocked() const;
+    /// The recipe waits to be collected in the unlock window.
     bool IsPending() const;
+    /// The player's level is below the recipe's `requiredLevel`.
     bool IsLevelLocked() const;
     void NotifyUnlocked() { RaisePropertyChanged("IsUnlocked"); }
 

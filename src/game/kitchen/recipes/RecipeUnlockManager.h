@@ -28,7 +28,9 @@ public:
     void LoadDefaultState() override;
 
     RecipeUnlockState GetRecipeState(const Recipe& recipe) const;
+    /// Some recipe waits to be collected.
     bool HasRecipesToUnlock() const;
+    /// The recipes that wait to be collected.
     std::vector<Recipe*> PendingUnlockRecipes() const;
     bool MeetsUnlockRequirements(const Recipe& recipe, const ApplianceScript* appliance) const;
 

@@ -7,10 +7,14 @@ class CraftingItemView;
 /// The items that travel home with the player.
 class BoatStorageMenu : public DefaultMenu {
 public:
+    /// Closes the window; the items travel home all the same.
     void TakeAllButtonWasPressed() { CloseMenu(); }
+    /// Closes the window.
     void Done() { CloseMenu(); }
 
+    /// The slot made for each kind of item that will travel home, with its count.
     Ref<CraftingItemView> itemViewPrefab;
+    /// The slots are made under this.
     Ref<SceneObject> itemGrid;
 
 protected:

@@ -17,15 +17,25 @@ public:
 
     Event<SceneManifestEntry&> Pressed;
 
+    /// Travels to the level when pressed; not pressable while the level is locked.
     Ref<Button> button;
+    /// Shows the level's icon.
     Ref<Image> icon;
+    /// Shows the level's display name.
     Ref<Text> title;
+    /// Shown when a timed wait is the most pressing thing there, with the dish it yields.
     Ref<SceneObject> dishBubble;
+    /// Shows that dish's icon.
     Ref<Image> dishImage;
+    /// Shown when an item to discover is the most pressing thing there.
     Ref<SceneObject> ribbonBubble;
+    /// Shows that item's icon.
     Ref<Image> ribbonImage;
+    /// Shown when a trader, customer or repair waits there.
     Ref<SceneObject> traderBubble;
+    /// Shows that trader's or repair's icon.
     Ref<Image> traderImage;
+    /// Says "Serve", "Trade", "repair" or "clear" for what waits.
     Ref<Text> traderText;
 
 private:

@@ -15,18 +15,27 @@ public:
     void ShowLevelUnlocked(int unlockID);
     /// Drives the marker there, and then sets off.
     void GoToLevel(SceneManifestEntry& level);
+    /// Closes the map.
     void OnTapCloseButton();
 
     /// Paired by position.
     std::vector<Ref<ExpeditionButton>> levelButtons;
+    /// The levels of the map, each for the button at the same place in `levelButtons`; an empty entry leaves its button
+    /// locked.
     std::vector<SceneManifestEntry*> levels;
     /// The marker, and its picture, which faces left.
     Ref<SceneObject> tarnia;
+    /// The marker's picture, flipped and swapped as it drives.
     Ref<Image> truck;
+    /// The marker's picture while it drives up the map.
     Sprite* truckUp = nullptr;
+    /// The marker's picture while it drives down the map.
     Sprite* truckDown = nullptr;
+    /// Shown only while a newly opened level is presented.
     Ref<SceneObject> doneButton;
+    /// Shown only while a newly opened level is presented.
     Ref<SceneObject> dimmer;
+    /// Made on a level's icon to point the player at it.
     Ref<SceneObject> pointerPrefab;
 
 protected:

@@ -23,14 +23,27 @@ private:
 /// Walks its object along a path, and turns a truck's picture up or down to match.
 class FollowPath : public Component {
 public:
-    enum class MovementType { MoveTowards, LerpTowards };
+    /// How a follower moves towards each point.
+    enum class MovementType {
+        /// At a steady speed.
+        MoveTowards,
+        /// Slowing as it nears the point.
+        LerpTowards,
+    };
 
+    /// How it moves towards each point.
     MovementType Type = MovementType::MoveTowards;
+    /// The path it walks.
     Ref<MovementPath> MyPath;
+    /// World units a second with `MoveTowards`; the share of the way covered each second with `LerpTowards`.
     float Speed = 1;
+    /// How close, in world units, counts as having reached a point.
     float MaxDistanceToGoal = 0.1f;
+    /// A picture turned to `truckUp` or `truckDown` as it climbs or falls; empty turns none.
     Ref<Image> truck;
+    /// The picture while it climbs.
     Sprite* truckUp = nullptr;
+    /// The picture while it falls.
     Sprite* truckDown = nullptr;
 
 private:
@@ -40,8 +53,11 @@ private:
 /// Keeps its object halfway between two others, at a height of its own.
 class MidPoint : public Component {
 public:
+    /// One of the two objects that it keeps between.
     Ref<SceneObject> pointA;
+    /// The other.
     Ref<SceneObject> pointB;
+    /// The height that it keeps, in world units.
     float TweenPointYHeight = 4;
 
 private:

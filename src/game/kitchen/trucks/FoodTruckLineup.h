@@ -10,6 +10,7 @@ public:
     /// Whether that truck has left a level and not yet arrived. Any copy of it on a board is then out of date.
     static bool IsOnTheRoad(int64_t instanceID);
 
+    /// The cell near which arriving trucks park, on the road.
     Vector2Int foodTruckLineupStart{};
     /// How far behind its place a truck starts to drive in.
     float lineupMoveDistance = 5;

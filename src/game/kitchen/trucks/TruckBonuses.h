@@ -19,6 +19,7 @@ public:
     virtual void DeactivateBonus(ApplianceScript* truck, int level) = 0;
     virtual void SpawnEffectLabels(Vector3 position) const = 0;
 
+    /// Not read by the game yet; the labels are made from the values.
     std::string description;
     /// The asset that this one was copied from.
     Ref<TruckBonusBase> OriginalAsset;
@@ -36,8 +37,11 @@ public:
     void SpawnEffectLabels(Vector3 position) const override;
 
     // Only announced: nothing applies these two.
+    /// Announced as "+N% TIP AMOUNT!"; nothing applies it.
     float bonusGoldPercent = 0;
+    /// Announced as "+N% XP REWARDS!"; nothing applies it.
     float bonusExpPercent = 0;
+    /// The modifier that is active once for each level of the truck.
     StatModifier* cookSpeedBonus = nullptr;
     /// For each level.
     int scrapStorageBonus = 0;

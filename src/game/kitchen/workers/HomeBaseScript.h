@@ -12,10 +12,14 @@ public:
 
     void RestWorker(WorkerItemScript& worker, float seconds = UsualTime);
     bool HasFreeSpace() const { return static_cast<int>(restingWorkers.size()) < maxWorkers; }
+    /// For testing: takes an hour off every rest.
     void DEBUG_SkipAnHour();
 
+    /// How many workers may rest in it at once.
     int maxWorkers = 5;
+    /// Seconds that a rest usually lasts.
     float timeToRest = 60;
+    /// The workers resting in it now.
     std::vector<Ref<WorkerItemScript>> restingWorkers;
 
 protected:

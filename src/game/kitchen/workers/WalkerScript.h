@@ -18,6 +18,7 @@ public:
     Action OnFinishWalk;
     /// Called as it turns to each further node. It is dropped when the walk ends.
     Action OnBetweenWalk;
+    /// World units a second.
     float speed = 0;
 
 protected:

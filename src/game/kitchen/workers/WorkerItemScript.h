@@ -16,15 +16,25 @@ public:
     /// The level's home base if it has room. Otherwise it logs an error and gives null.
     HomeBaseScript* FindHomeBaseWithRoom() const;
 
+    /// The stamina a worker has after a rest.
     int maxStamina = 1;
+    /// The stamina a worker starts with.
     int initialStamina = 7;
+    /// The stamina left now.
     int currentStamina = 0;
+    /// Seconds of rest left; -1 while it is not resting.
     float remainingRestTime = NotResting;
+    /// Not read by the game yet.
     bool busy = false;
+    /// Not read by the game yet.
     int harvestCounter = 0;
+    /// Not read by the game yet.
     Ref<BaseItemScript> harvestingItem;
+    /// Not read by the game yet.
     int harvestingResultId = 0;
+    /// Not read by the game yet.
     bool shouldCancelHarvest = false;
+    /// Not read by the game yet.
     bool isOnStart = false;
 
 protected:

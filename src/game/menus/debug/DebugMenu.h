@@ -34,8 +34,10 @@ class DebugMenuTab : public Component {
 public:
     void SetupWithData(DebugMenuPageData pageData, DebugMenu& debugMenu);
     const DebugMenuPageData& PageData() const { return _pageData; }
+    /// Opens the tab's page and closes those after it; the home tab opens or closes the menu.
     void DidTapDebugMenuTab();
 
+    /// Label of the page's title.
     Ref<Text> tabText;
 
 private:
@@ -47,6 +49,7 @@ private:
 class DebugMenuPageItem : public Component {
 public:
     void SetupWithData(const DebugMenuData& data);
+    /// Does what the button is for.
     void DidTapDebugMenuItem() { _debugAction(); }
 
     Ref<Image> buttonImage;
@@ -61,6 +64,7 @@ private:
 class DebugMenu : public Component {
 public:
     void InitializeHomePage(DebugMenuPageData homePageData);
+    /// Closes every page and leaves only the home tab.
     void CloseAll();
     void ShowDebugMenuPage(const DebugMenuPageData& page);
     void DidTapDebugMenuTab(DebugMenuTab& tab);

@@ -16,6 +16,7 @@ class DebugMenuItemList : public Component {
 public:
     /// One kind of item. An item may be of several.
     struct ItemType {
+        /// The switch that shows or hides the items of this kind in the picker.
         Ref<Toggle> toggle;
         std::vector<Ref<BaseItemScript>> Items;
         std::vector<Ref<CraftingItemView>> ItemViews;
@@ -35,8 +36,28 @@ public:
     Ref<InputField> inputField;
     Ref<Button> allButton;
     Ref<Button> noneButton;
-    ItemType ingredients, food, harvestables, trucks, ribbons, decorations, npcs, tools, repairables, clearables,
-        others;
+    /// Items whose chain ends in something that is cooked into a dish.
+    ItemType ingredients;
+    /// Dishes, which are cooked from other items.
+    ItemType food;
+    /// Items whose chain ends in something that is harvested.
+    ItemType harvestables;
+    /// Items whose chain ends in an appliance.
+    ItemType trucks;
+    /// Ribbons and key items.
+    ItemType ribbons;
+    /// Decorations other than ribbons.
+    ItemType decorations;
+    /// Items whose chain ends in a customer.
+    ItemType npcs;
+    /// Items whose chain ends in a tool that repairs something.
+    ItemType tools;
+    /// Items whose chain ends in something that is repaired.
+    ItemType repairables;
+    /// Items whose chain ends in something that costs energy to clear.
+    ItemType clearables;
+    /// Items of none of the other kinds.
+    ItemType others;
 
 private:
     void OnStart() override;

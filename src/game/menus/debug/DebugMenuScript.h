@@ -24,6 +24,7 @@ public:
     bool IsAdSkipMode() const { return _isAdSkipMode; }
 
     void CloseAuxiliaryWindows();
+    /// Merges and collects on the board until nothing changes any more.
     void PowerMerge();
     /// Saves under the name in `inputField`.
     void SaveGameState();
@@ -35,6 +36,7 @@ public:
     Ref<DebugMenuItemList> itemList;
     Ref<NPCTrader> customerPrefab;
     Ref<InputField> inputField;
+    /// Seconds between the board's merges in fast mode.
     float fastModeMergeInterval = 1;
 
 private:

@@ -33,7 +33,9 @@ std::vector<std::shared_ptr<TestMenuObject>> CrashReportTestMenuObjects();
 /// Facts about the build and buttons for testers, in columns. Production builds draw nothing.
 class TestMenu : public DefaultMenu {
 public:
+    /// Shows the build's facts and the testers' buttons.
     void ShowMainList() { TestMenuObjects = TestMenuObjectsFactory::MainTestMenuObjects(); }
+    /// Shows the buttons that try out crash reporting.
     void ShowCrashReportList() { TestMenuObjects = TestMenuObjectsFactory::CrashReportTestMenuObjects(); }
 
     Ref<RectTransform> TestMenuArea;

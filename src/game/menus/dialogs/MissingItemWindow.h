@@ -10,8 +10,10 @@ class CraftingItemView;
 class MissingItemWindow : public DefaultMenu {
 public:
     void Populate(BaseItemScript& item, CompendiumMenu* owner);
+    /// Closes the window and shows the missing item's page in the compendium.
     void GoToItem();
 
+    /// Shows the missing item.
     Ref<CraftingItemView> itemView;
 
 private:

@@ -8,5 +8,6 @@ public:
     /// In the device's browser.
     static void OpenTerms();
 
+    /// The web address that the terms of service buttons open.
     std::string termsUrl;
 };

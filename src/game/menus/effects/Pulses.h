@@ -36,6 +36,7 @@ private:
 /// Swells and shrinks an image while tinting it to and fro.
 class PulseObjectBetweenColors : public Component {
 public:
+    /// Puts the image's tint and the object's scale back as they were.
     void ResetToInitialValues() { Apply(0); }
 
     /// The tint at the peak.
@@ -60,7 +61,9 @@ private:
 /// Scales another object along a sine wave, on request.
 class PulseObject : public Component {
 public:
+    /// Starts scaling `transformToPulse`; does nothing while it pulses already.
     void StartPulsing();
+    /// Stops, and puts `transformToPulse` back at its scale from the start.
     void StopPulsing();
 
     /// The object to scale.

@@ -8,18 +8,25 @@ class AudioClip;
 /// Turns the signals of an animation or a timeline into a designer's calls.
 class MessageToEvent : public Component {
 public:
+    /// Makes the calls of `OnActivate`.
     void Activate() { OnActivate.Invoke(); }
+    /// Makes the calls of `OnDeactivate`.
     void Deactivate() { OnDeactivate.Invoke(); }
 
+    /// Calls made when an animation or timeline calls `Activate`.
     ActionList OnActivate;
+    /// Calls made when an animation or timeline calls `Deactivate`.
     ActionList OnDeactivate;
 };
 
 /// Sounds and effects for an animation to call.
 class AnimationEvent : public Component {
 public:
+    /// Plays the clip once as a short sound.
     void PlayAudio(AudioClip* clip);
+    /// Plays the clip as a short sound that repeats.
     void PlayAudioLooping(AudioClip* clip);
+    /// Makes a copy of the template under `parent`.
     void SpawnEffect(SceneObject* effect);
 
     /// Where effects go; by default this object.
@@ -35,6 +42,7 @@ private:
 /// A button with a highlight that can be switched.
 class PlayButtonScript : public Component {
 public:
+    /// Shows or hides the highlight.
     void SetHighlightActive(bool active) { highlightObject->SetActive(active); }
 
     Ref<SceneObject> highlightObject;

@@ -7,6 +7,7 @@
 /// Fades its renderer out. The object stays.
 class FadeOverTime : public Component {
 public:
+    /// Seconds in which its renderer's material fades from its opacity to clear; 0 or less takes one second.
     float fadeTime = 1;
 
 private:
@@ -29,6 +30,7 @@ private:
 /// Counts down while it is enabled, then destroys its object.
 class DestroySelfAfterSeconds : public Component {
 public:
+    /// Seconds it counts down while enabled before destroying its object.
     float lifetime = 0;
 
 private:
@@ -38,6 +40,7 @@ private:
 /// Destroys its object a fixed time after its creation.
 class DieAfterTime : public Component {
 public:
+    /// Seconds after its creation at which it destroys its object.
     float lifetime = 1;
 
 private:

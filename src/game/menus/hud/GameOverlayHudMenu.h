@@ -16,24 +16,43 @@ class Text;
 /// The readouts and buttons that always lie over the board. It reads the managers every frame and keeps no state.
 class GameOverlayHudMenu : public DefaultMenu {
 public:
+    /// Collects the reward of the finished quest and hides the collect button.
     void OnClickCollectQuestButton();
+    /// Opens the window of recipes ready to unlock.
     void OnClickCollectRecipeButton();
+    /// Opens the settings window.
     void OnClickSettingsButton();
+    /// Opens the compendium.
     void OnClickCompendiumButton();
+    /// Opens the pantry.
     void OnClickPantryButton();
+    /// Opens the travel window.
     void OnClickExpeditionButton();
+    /// Opens the storage window.
     void OnClickHomeButton();
+    /// Opens the daily log-in rewards.
     void OnClickDailyLogInButton();
+    /// Does nothing; kept so that older buttons still load.
     void OnClickCollectButton() {}
+    /// Opens the quest list.
     void OnClickQuestsButton();
+    /// Opens the timed event's window.
     void OnClickEventsButton();
+    /// Opens the order list.
     void OnClickOrdersButton();
+    /// Opens the shop, once the shop is unlocked.
     void OnClickShopButton();
+    /// Opens the design window.
     void OnClickDesignButton();
+    /// Opens the speed boost window.
     void OnClickSpeedBoostButton();
+    /// Opens the compendium at its trophies tab.
     void OnClickTrophiesButton();
+    /// Opens the shop at its energy tab, once the shop is unlocked.
     void OnClickEnergyAddButton();
+    /// Opens the shop at its gold tab, once the shop is unlocked.
     void OnClickGoldAddButton();
+    /// Opens the shop at its gems tab, once the shop is unlocked.
     void OnClickGemsAddButton();
 
     /// Shows the last ribbon of the unbroken run that the player has finished.
@@ -45,16 +64,21 @@ public:
     Ref<NumberReadoutScript> DustInfo;
     Ref<NumberReadoutScript> GemsInfo;
     Ref<FadingPopup> storagePopup;
+    /// The level and experience readout; experience rewards fly to it.
     Ref<::PlayerExpReadout> PlayerExpReadout;
+    /// The energy readout, which says when there is too little energy for a tap.
     Ref<::EnergyReadout> EnergyReadout;
+    /// The button of the timed event; event points fly to it.
     Ref<SceneObject> eventButton;
     Ref<SceneObject> settingsButton;
     Ref<SceneObject> compendiumButton;
+    /// The pantry's button on the HUD; nothing in the code reads it.
     Ref<SceneObject> pantryButton;
     Ref<SceneObject> homeButton;
     Ref<SceneObject> homeButtonHighlight;
     Ref<SceneObject> expeditionButton;
     Ref<SceneObject> collectQuestObject;
+    /// Shown while recipes wait to be unlocked; its button opens the recipe window.
     Ref<SceneObject> collectRecipeObject;
     Ref<SceneObject> questButton;
     Ref<CanvasGroup> designButton;
@@ -62,7 +86,9 @@ public:
     Ref<Image> trophyButton;
     /// One for each tier of ribbon.
     std::vector<Ref<SceneObject>> trophyViews;
+    /// Shows the active quest, and is hidden while there is none.
     Ref<QuestView> activeQuestView;
+    /// The panel that describes the selected item; hidden when nothing is selected.
     Ref<ItemInfoPanel> itemInfoPanel;
 
 protected:

@@ -15,10 +15,13 @@ public:
     std::vector<PropertyRef*> Properties() override { return {&majorProgressProperty, &minorProgressProperty}; }
     void UpdateUI() override;
 
+    /// The bar that runs along the milestones.
     Ref<ProgressBar> bar;
+    /// The list of milestones, whose rows the bar's fill lines up with.
     Ref<ListView> listView;
     /// Bar lengths a second.
     float lerpSpeed = 0;
+    /// Seconds after starting before the bar begins to creep, so that the player sees it move.
     float delayBeforeLerping = 0.5f;
     /// The index of the last milestone reached, or -1.
     PropertyRef majorProgressProperty{this};

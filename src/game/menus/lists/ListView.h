@@ -11,6 +11,7 @@ public:
     RectTransform* ListParent() const;
     void UpdateUI() override;
 
+    /// Where the rows go; its children are cleared each time the list changes. Without one it shows nothing.
     Ref<RectTransform> listParent;
     /// Each element becomes the manual target of one of these.
     Ref<GenericViewBase> viewPrefab;

@@ -20,7 +20,9 @@ public:
     Ref<CraftingItemView> lastItemViewPrefab;
     Ref<SceneObject> arrowPrefab;
     Ref<SceneObject> itemViewParent;
+    /// Label of the chain's name.
     Ref<Text> titleText;
+    /// Label of how much of the chain is discovered, as "found / all".
     Ref<Text> progressText;
 
 protected:
@@ -46,6 +48,7 @@ public:
     /// Acts once.
     void Initialize();
 
+    /// The name of the compendium's merge chain group whose chains it shows, such as "Ingredients".
     std::string groupName;
     Ref<MergeChainView> mergeChainViewPrefab;
     Ref<SceneObject> mergeChainViewParent;

@@ -7,6 +7,7 @@
 /// It neither sizes nor clips the strip.
 class SwipeRect : public Widget, public IDragHandler {
 public:
+    /// How many pages the strip settles on, spread evenly; at least 1.
     int NumSteps() const { return _numSteps; }
     void SetNumSteps(int steps) { _numSteps = steps > 1 ? steps : 1; }
     /// The viewport, or without one its own rectangle.
@@ -14,6 +15,7 @@ public:
 
     /// From 0 at the left or the bottom to 1 at the right or the top. The setters jump there.
     Vector2 NormalizedPosition() const;
+    /// Where the strip stands: 0 at its left end, 1 at its right; setting it jumps there.
     float HorizontalNormalizedPosition() const { return NormalizedPosition().x; }
     float VerticalNormalizedPosition() const { return NormalizedPosition().y; }
     void SetNormalizedPosition(Vector2 position);
@@ -31,10 +33,13 @@ public:
     /// With the normalized position.
     Event<Vector2> onValueChanged;
 
+    /// The strip that is swiped.
     Ref<RectTransform> content;
+    /// The window that the strip is seen through; without one, its own rectangle.
     Ref<RectTransform> viewport;
     /// About how many seconds the spring takes.
     float elasticity = 0.1f;
+    /// The strip glides on after a swipe, slowing by `decelerationRate`; off, it stops when let go.
     bool inertia = true;
     /// Faster than this, the strip is not pulled against its own direction.
     float minVelocity = 5;
@@ -70,6 +75,7 @@ private:
     float StripX() const { return content->AnchoredPosition().x; }
     void SetStripX(float x);
 
+    /// How many pages the strip settles on, spread evenly; at least 1.
     int _numSteps = 5;
     std::optional<Drag> _drag;
     std::optional<Boxes> _previousBoxes;

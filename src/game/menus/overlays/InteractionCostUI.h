@@ -26,25 +26,43 @@ public:
     void BounceButton();
     void UpdateUI();
 
+    /// Shows the icon of the price's currency; hidden for a real-money price. Optional.
     Ref<Image> energyIcon;
+    /// Label of the price; it turns red while the price cannot be paid. Optional.
     Ref<Text> energyText;
+    /// Label of the player level that the tap needs. Optional.
     Ref<Text> levelText;
+    /// Label of the items that the tap needs, as "owned/needed", the owned count red while short. Optional.
     Ref<Text> itemText;
+    /// Label of what the tap does; it takes the disabled style while the tap is not possible. Optional.
     Ref<Text> actionText;
+    /// Shown while the player's level is too low for the tap. Optional.
     Ref<SceneObject> levelReqObject;
+    /// Shown while the item that the tap needs is still undiscovered, once travel has begun. Optional.
     Ref<SceneObject> discoveredItemReqObject;
+    /// Shown when the items that the tap needs are all in store. Optional.
     Ref<SceneObject> completeBadgeObject;
+    /// Shown while the missing items could be cooked now. Optional.
     Ref<SceneObject> cookBadgeObject;
+    /// Shown while the missing items are cooking. Optional.
     Ref<SceneObject> cookingBadgeObject;
+    /// Shows the icon of the item that the tap needs. Optional.
     Ref<Image> itemIcon;
+    /// Shows the icon of the item that must be discovered first. Optional.
     Ref<Image> discoveredItemIcon;
     Ref<Image> background;
+    /// The badge's background while the tap is possible.
     Sprite* originalBgSprite = nullptr;
+    /// The badge's background while the price cannot be paid or the items are short.
     Sprite* disabledBgSprite = nullptr;
+    /// A progress bar, shown only while there is progress to show. Optional.
     Ref<ClearProgressBar> bar;
     Ref<Button> interactButton;
+    /// Names the item that must be discovered, shown only when that item is a ribbon. Optional.
     Ref<Text> trophyLabel;
+    /// Played when the badge bounces after a tap. Optional.
     Ref<TweenAnimation> pressAnimation;
+    /// Held at the screen's edge, with an arrow, while its item is off screen and the tap is possible.
     bool stayOnScreenWhenReady = false;
 
 protected:

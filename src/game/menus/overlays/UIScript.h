@@ -32,8 +32,11 @@ public:
     /// Passes a tap on an overlay to the item.
     void TapAction();
 
+    /// The template, with a `BaseItemSelectionUIScript`, of the ring shown round the selected item.
     Ref<SceneObject> baseItemSelectionUI;
+    /// The template, with a `ProgressTimerUI`, of the timer shown while the item works.
     Ref<SceneObject> baseItemProgressUI;
+    /// The template, with an `InteractionCostUI`, of the badge that says what a tap on the item needs.
     Ref<SceneObject> interactionCostUI;
 
     Ref<BaseItemSelectionUIScript> SelectionUIInstance;

@@ -9,10 +9,13 @@ class CanvasGroup;
 /// Fades in when asked, and out again a while after it was last asked.
 class FadingPopup : public Component {
 public:
+    /// Fades it in, or keeps it shown, for `showTime` more seconds.
     void Show();
 
     Ref<CanvasGroup> canvasGroup;
+    /// Seconds it stays shown after the last `Show`.
     float showTime = 3;
+    /// Seconds a fade in or out takes.
     float fadeTime = 0.5f;
 
 private:

@@ -10,7 +10,9 @@ public:
     /// Destroys it on arrival.
     void LerpToPositionAndFadeOut(float x, float y, float totalTime);
 
+    /// The cell's background, which fades as the cell glides away.
     Ref<Image> background;
+    /// The reward's icon, which fades as the cell glides away.
     Ref<Image> icon;
 
 private:

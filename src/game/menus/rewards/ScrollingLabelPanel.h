@@ -16,15 +16,25 @@ public:
     void PlayScrollingAnimation();
 
     Ref<Text> label;
+    /// Shows the label's icon, and is hidden when it has none. Optional.
     Ref<Image> sprite;
+    /// Shown when the label has something to do on a tap; a tap does it and removes the label. Optional.
     Ref<Button> button;
+    /// Seconds over which it fades in.
     float FadeInTime = 0.2f;
+    /// Seconds it stays fully shown between fading in and out.
     float HoldTime = 1.5f;
+    /// Seconds over which it fades out before it is removed.
     float FadeOutTime = 0.2f;
+    /// How far it rises over its whole time, in interface pixels; negative sinks it.
     float ScrollDistance = 10;
+    /// How far it drifts sideways over its whole time, in interface pixels, times `HorizontalDirection`.
     float HorizontalDistance = 0;
+    /// Multiplies `HorizontalDistance`: 1 drifts right, -1 left, 0 not at all.
     float HorizontalDirection = 0;
+    /// The shape of its rise over time.
     Ease VerticalEasing = Ease::Linear;
+    /// The shape of its sideways drift over time.
     Ease HorizontalEasing = Ease::Linear;
 
 private:

@@ -114,6 +114,7 @@ private:
     void CheckIntegrityOfMenus() const;
     const MenuState* FindState(const IMenu* menu) const;
 
+    /// The object under which its windows are placed; none places them under the manager's own object.
     Ref<SceneObject> _menuParent;
 
     Ref<SceneObject> _activeMenuParent;

@@ -13,9 +13,13 @@ public:
     void SetValueDirectly(int newValue);
 
     Ref<Text> ValueLabel;
+    /// Shows a change for a second as "old + change" before the new value.
     bool showDeltaValue = false;
+    /// Unused by the readout; kept so that older content loads.
     bool hasMaxValue = false;
+    /// Unused by the readout; kept so that older content loads.
     float maxValue = 0;
+    /// The number shown; a change shows as a change when `showDeltaValue` is set.
     int value = 0;
 
 private:

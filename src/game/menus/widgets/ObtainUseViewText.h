@@ -26,6 +26,7 @@ public:
 
     Ref<Text> text;
     Ref<CraftingItemView> itemView;
+    /// The inline sprite written between the steps of a merge chain.
     std::string arrowTag = R"(<sprite="MiscIconsAtlas" name="Arrow" color=#AAAAAA>)";
 
 private:

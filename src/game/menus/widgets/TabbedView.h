@@ -7,6 +7,7 @@ class Toggle;
 /// Shows the one page whose toggle is on.
 class TabbedView : public Component {
 public:
+    /// The tab shown, counted from 0; setting it switches pages and tells `TabChanged` listeners.
     int CurrentTab() const { return _currentTab; }
     void SetCurrentTab(int tab);
     void UpdateAllTabs();

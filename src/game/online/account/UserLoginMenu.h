@@ -10,7 +10,17 @@ class Text;
 /// The form for logging in by e-mail, creating an account, and resetting or changing its password.
 class UserLoginMenu : public DefaultMenu {
 public:
-    enum class MenuType { Login, Create, ResetPassword, ChangePassword };
+    /// Which form it is.
+    enum class MenuType {
+        /// Logging in to an account.
+        Login,
+        /// Linking the game to a new account.
+        Create,
+        /// Sending a password reset.
+        ResetPassword,
+        /// Changing the password.
+        ChangePassword,
+    };
 
     void InitializeLogin(bool useSystemMenu);
     void InitializeCreateAccount();
@@ -20,7 +30,9 @@ public:
     void SetMessage(const std::string& message);
     void SetHideCloseButton(bool hide);
 
+    /// Checks the fields and sends the form; shows what is wrong instead when a field is.
     void SubmitButtonPressed();
+    /// Opens the password reset form.
     void ForgotPasswordButtonPressed();
     /// Raises `OnCancel` in place of the usual closing events.
     void CloseMenu() override;
@@ -28,18 +40,31 @@ public:
     Event<> OnSuccess;
     Event<> OnCancel;
 
+    /// Shows the form's title, such as "Login" or "Create Account".
     Ref<Text> titleLabel;
+    /// Closes the form; not pressable while it is being sent.
     Ref<Button> closeButton;
+    /// Shows a message given by whoever opened the form; hidden until then.
     Ref<Text> messageLabel;
+    /// Shown while the form is being sent.
     Ref<Text> loadingLabel;
+    /// Shows what is wrong with the fields, or why sending failed; hidden otherwise.
     Ref<Text> errorMessagingLabel;
+    /// Opens the password reset form; shown only on the log-in form.
     Ref<Button> forgotPasswordButton;
+    /// The e-mail address; fixed on the password change form.
     Ref<InputField> emailInputField;
+    /// The password, or the current one when changing it; at least 8 characters.
     Ref<InputField> password1InputField;
+    /// The hint in the first password field; "Current Password" when changing it.
     Ref<Text> password1PlaceholderText;
+    /// The password again when creating an account, or the new one when changing it.
     Ref<InputField> password2InputField;
+    /// The hint in the second password field; "New Password" when changing it.
     Ref<Text> password2PlaceholderText;
+    /// Sends the form.
     Ref<Button> submitButton;
+    /// The send button's caption, such as "Login" or "Create".
     Ref<Text> submitButtonText;
 
 private:

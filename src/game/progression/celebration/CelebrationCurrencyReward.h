@@ -13,6 +13,8 @@ public:
     void SetInvisible();
     void FadeIn(float time, float delay);
 
+    /// Shows the amount as "+50".
     Ref<Text> text;
+    /// Shows the reward's icon.
     Ref<Image> image;
 };

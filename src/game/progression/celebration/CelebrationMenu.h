@@ -23,19 +23,29 @@ public:
     void ShowMergeChain(CompendiumMergeChain& chain);
     /// `action` runs before the window closes.
     void SetDoneButton(const std::string& text, Action action);
+    /// Does what the window was given to do on closing, if anything, and closes it.
     void DoneButtonPressed();
     void CloseMenu() override;
 
     static Routine FadeInReadout(Ref<Image> image, Ref<Text> label);
 
+    /// Shows the celebration's text.
     Ref<Text> titleText;
+    /// Shows the level number; hidden for level 0.
     Ref<Text> levelText;
+    /// Shows a line under the title; hidden unless one is given.
     Ref<Text> subtitleText;
+    /// Shows the celebration's picture, which bounces; a null icon keeps the template's.
     Ref<Image> levelIcon;
+    /// The cell made for each reward.
     Ref<CelebrationCurrencyReward> currencyRewardPrefab;
+    /// The reward cells are made under this.
     Ref<SceneObject> currencyRewardParent;
+    /// The done button's caption, when the window is given one.
     Ref<Text> doneButtonText;
+    /// Shows a merge chain in place of the picture; hidden otherwise.
     Ref<MergeChainViewCelebration> mergeChainView;
+    /// Holds the picture; hidden when a merge chain shows instead.
     Ref<SceneObject> singleIconView;
 
 protected:

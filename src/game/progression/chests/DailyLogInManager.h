@@ -12,6 +12,7 @@ public:
 
     /// Whether the tutorial has come far enough for the chest to show and its timer to run.
     bool IsAvailable() const;
+    /// The chest is ready: a full interval of play has passed since the last collection.
     bool ReadyToCollect() const;
     /// Days count from 1. Null outside the cycle.
     BaseItemScript* GetRewardForDay(int day) const;
@@ -19,6 +20,7 @@ public:
     int GetMaximumDaysToCollect() const { return static_cast<int>(DailyRewardItems.size()); }
     double GetSecondsSinceCollection() const { return secondsSinceCollection; }
     float GetCollectionIntervalSeconds() const { return maxSecondsSinceCollection; }
+    /// How many days of the current cycle have been collected.
     int DailyLogInsCollected() const { return collectedDays; }
     void CollectDayReward();
 

@@ -21,9 +21,13 @@ public:
     /// Collecting happens at the chest in the world.
     void OnClick() {}
 
+    /// Shows the reward's template name, or "Collected" once it is.
     Ref<Text> Name;
+    /// Shows "Day" and the day's number.
     Ref<Text> DayText;
+    /// Shows the reward's icon.
     Ref<::Image> Image;
+    /// Shown on the day that is ready to collect.
     Ref<::Image> Highlight;
 
     int DayNumber = 0;
@@ -39,8 +43,11 @@ public:
     void Init() { RenderDays(); }
     void SetMenuToBeVisible(bool visible) override;
 
+    /// The row made for each day of the cycle; the list's cells take its size.
     Ref<DailyLogInDayScript> DayItem;
+    /// Scrolls the days; it opens at the top.
     Ref<::ScrollView> ScrollView;
+    /// The rows are made under this.
     Ref<GridLayout> ItemsList;
 
 protected:

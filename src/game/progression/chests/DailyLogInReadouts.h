@@ -10,7 +10,9 @@ public:
     /// "2h 5m", "5m" or "9s".
     static std::string FormatCountdown(int seconds);
 
+    /// Shows the time until the chest is ready, or "Collect!".
     Ref<WorldText> timerText;
+    /// Shows "Daily Chest in:", or "Ready to" once it is ready.
     Ref<WorldText> timerLabelText;
 
 private:
@@ -20,6 +22,7 @@ private:
 /// The HUD's daily chest button: unseen during the early tutorial, and badged while the chest is ready.
 class DailyLogInButtonScript : public Component {
 public:
+    /// Shown while the chest is ready to collect.
     Ref<SceneObject> badgeIcon;
 
 protected:

@@ -13,12 +13,17 @@ public:
 
     /// A direct child, with the collider.
     Ref<SceneObject> clickableObject;
+    /// The countdown, shown once the tutorial has come far enough for the chest.
     Ref<SceneObject> idleProgressTimer;
     /// Shown while it is ready. Collected chests come from here.
     Ref<SceneObject> ChestObject;
+    /// Shown while the chest is ready to collect.
     Ref<SceneObject> badgeObject;
+    /// Plays the chest's animations.
     Ref<Animator> animator;
+    /// The animator's flag that is set while the chest is ready.
     std::string pulseAnimationBool;
+    /// The animator's trigger set when the chest is collected.
     std::string collectAnimationTrigger;
     /// An item with a `Consumable`.
     int ChestItemID = 0;

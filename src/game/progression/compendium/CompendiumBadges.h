@@ -13,7 +13,9 @@ public:
 /// Badges a tab whose group has a discovery to claim. It looks when it starts and after each claim.
 class CompendiumTabBadgeController : public Component {
 public:
+    /// Shown while the group has a discovery to claim.
     Ref<SceneObject> badge;
+    /// The name of the merge chain group that the tab shows.
     std::string categoryName;
 
 protected:

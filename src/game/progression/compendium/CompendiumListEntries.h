@@ -11,9 +11,12 @@ class Text;
 class CategoryCompendiumScript : public Component {
 public:
     void Initialize(const CompendiumMergeChain& chain);
+    /// Does nothing; the line is only for show.
     void OnClick() {}
 
+    /// Shows the chain's name, or "???" before any of it is discovered.
     Ref<Text> Name;
+    /// Shown while a discovery of the chain waits to be claimed.
     Ref<SceneObject> Badge;
 };
 
@@ -26,8 +29,11 @@ public:
 
     Event<BaseItemScript&> ItemClicked;
 
+    /// Shows the item's display name, or "???" until it is discovered and claimed.
     Ref<Text> Name;
+    /// Shows the item's icon, or its locked icon until it is discovered and claimed.
     Ref<::Image> Image;
+    /// Shown while the item's discovery waits to be claimed.
     Ref<SceneObject> Badge;
 
 private:

@@ -31,6 +31,7 @@ public:
     bool HasCollectedItem(int itemID) const { return InternalState().collectedItemIDs.Contains(itemID); }
     /// Grants nothing: the caller pays the reward.
     void ClaimUnlockReward(int itemID);
+    /// For testing: claims every discovery that waits, with its dust.
     void DEBUG_ClaimAllUnlockedRewards();
 
     std::vector<Ref<CompendiumMergeChain>> GetAllCategories() const { return _categories.Keys(); }

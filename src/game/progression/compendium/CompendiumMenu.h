@@ -29,29 +29,51 @@ public:
     void CloseOnBackButton() { backButtonClose = true; }
     void ShowMissingItem(BaseItemScript& item);
 
+    /// Opens the page of that item.
     void ItemViewClicked(BaseItemScript& item) { RenderItem(item); }
+    /// Shows that appliance's recipes.
     void OnClickAppliance(ApplianceScript& appliance) { RenderAppliance(appliance); }
+    /// Goes back to the main view, or closes the window when it was opened to show one thing.
     void OnClickBackButton();
+    /// Closes the window.
     void OnClickCloseButton();
+    /// Plays the tap of a tab.
     void OnClickTabButton();
 
+    /// The button made for each appliance on the appliances' list.
     Ref<CraftingItemView> applianceButtonPrefab;
+    /// The card made for each recipe of the chosen appliance.
     Ref<CraftingRecipeView> recipeViewPrefab;
+    /// The line made for each way to get an item, and each use of it, on its page.
     Ref<ObtainUseViewText> itemViewObtainUsePrefab;
+    /// Not read by the game yet.
     Ref<SceneObject> itemViewAdditionalObtainPrefab;
+    /// The window that says where to get an item that the player lacks.
     Ref<MissingItemWindow> missingItemWindowPrefab;
+    /// Shown on an appliance's recipes and on an item's page.
     Ref<SceneObject> BackButton;
+    /// The appliance buttons are made under this; shown on the main view.
     Ref<SceneObject> appliancesList;
+    /// The recipe cards are made under this; shown with an appliance's recipes.
     Ref<SceneObject> recipesList;
+    /// Scrolls the recipe cards; shown with them.
     Ref<ScrollView> recipesScrollView;
+    /// The tabs of chains and appliances; hidden on an item's page.
     Ref<TabbedView> itemCraftingTabView;
     /// The item page.
     Ref<SceneObject> itemView;
+    /// The ways to get the item are listed under this.
     Ref<SceneObject> itemViewObtaining;
+    /// The item's uses are listed under this.
     Ref<SceneObject> itemViewUsages;
+    /// Shows the item on its page.
     Ref<CraftingItemView> itemViewItem;
+    /// Shows the item's display name on its page.
     Ref<Text> itemTitle;
+    /// The back button closes the window instead of going back to the main view.
     bool backButtonClose = false;
+    /// Opens scrolled to the first discovery that waits to be claimed; off once the window is asked to show a given
+    /// item.
     bool scrollToClaimable = true;
 
 protected:

@@ -13,12 +13,17 @@ public:
     /// Acts once.
     void Initialize();
 
+    /// The ribbons are made under this, in a row.
     Ref<RectTransform> itemViewsParent;
+    /// The slot made for each ribbon but the last of its chain.
     Ref<CraftingItemView> normalRibbonView;
     /// For the last ribbon of a chain.
     Ref<CraftingItemView> bigRibbonView;
+    /// Filled as far as the last ribbon discovered.
     Ref<Image> progressFill;
+    /// The marks where chains end are made under this.
     Ref<RectTransform> progressDividerParent;
+    /// The mark made on the bar where a chain ends.
     Ref<SceneObject> progressDividerPrefab;
 
 protected:

@@ -16,6 +16,7 @@ public:
 /// Swaps its item for another once the end of its merge chain has been discovered.
 class ReplaceIfLastItemDiscovered : public ItemComponent {
 public:
+    /// The item that takes its place, on the same cell.
     Ref<BaseItemScript> replaceWith;
 
 protected:
@@ -30,6 +31,7 @@ private:
 /// Switches its object off if an item is undiscovered when it starts. A later discovery does not bring it back.
 class SetInacativeIfNotDiscovered : public Component {
 public:
+    /// The item that must be discovered; empty keeps the object on.
     Ref<BaseItemScript> requiredDiscoveredItem;
 
 protected:

@@ -15,8 +15,11 @@ public:
     void ButtonClicked() override;
 
     // Each is optional. A claimable item shows the first two.
+    /// Shown while the discovery waits to be claimed.
     Ref<SceneObject> unlockableImage;
+    /// Shown until the item is discovered and claimed.
     Ref<SceneObject> lockedImage;
+    /// Shown once the item is discovered and claimed.
     Ref<SceneObject> unlockedImage;
 
 private:

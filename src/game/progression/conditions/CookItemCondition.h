@@ -13,7 +13,14 @@ struct CookItemState {
 class CookItemCondition : public PersistedTutorialCondition<CookItemState> {
 public:
     /// The moment at which a cook counts.
-    enum class StopAction { StartCooking, FinishCooking, CollectItem };
+    enum class StopAction {
+        /// As it starts.
+        StartCooking,
+        /// As the dish is ready.
+        FinishCooking,
+        /// As the dish is collected.
+        CollectItem,
+    };
 
     int MaxProgress() const override { return requiredAmount; }
     /// Takes in how far the cooks under way have come.

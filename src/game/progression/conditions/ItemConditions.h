@@ -99,6 +99,8 @@ class TotalItemsBoughtCondition : public TutorialCondition {
 public:
     bool CheckConditions() override { return false; }
 
+    /// The `uniqueId` of the item to buy; the game does not count purchases yet, so it is never met.
     int itemId = 0;
+    /// How many to buy; never reached yet.
     int requiredAmount = 0;
 };

@@ -6,6 +6,7 @@
 /// The prize tiers of a timed event.
 class EventProgression : public Asset {
 public:
+    /// One tier: the points that reach it and its two prizes.
     struct Stage {
         /// The points that reach it.
         int requiredPoints = 0;

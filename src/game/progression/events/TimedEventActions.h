@@ -6,12 +6,14 @@
 /// Switches the timed events on, which starts the first of them.
 class UnlockTimedEvents : public Component {
 public:
+    /// Switches the timed events on.
     void Activate();
 };
 
 /// What a prize's button does.
 class ClaimEventRewardAction : public Component {
 public:
+    /// Claims the prize, plain or VIP, that the button stands for.
     void Activate();
 
     /// Gives an `ActiveEventTierRewardInfo`.

@@ -1,4 +1,14 @@
 #pragma once
 
 /// What event points were earned by.
-enum class TimedEventType { Debug, EnergyClear, CookItem, MergeItems };
+/// What earned a timed event's points.
+enum class TimedEventType {
+    /// Points given by hand, which are not reported.
+    Debug,
+    /// Clearing or opening a consumable.
+    EnergyClear,
+    /// Serving a dish.
+    CookItem,
+    /// Merging.
+    MergeItems,
+};

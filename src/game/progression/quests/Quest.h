@@ -8,7 +8,15 @@ class IQuestStep;
 class Sprite;
 class TutorialCondition;
 
-enum class QuestCategory { Story, Bonus, Event };
+/// Which list a quest belongs to, for the quest window's filters and markers.
+enum class QuestCategory {
+    /// The main story.
+    Story,
+    /// Extra quests beside it.
+    Bonus,
+    /// Those of a timed event.
+    Event,
+};
 
 struct QuestState {
     /// The number of steps once the quest is completed.
@@ -31,7 +39,9 @@ public:
     const std::string& Name() const { return Owner().Name(); }
     const std::vector<Ref<IQuestStep>>& Steps() const { return _steps; }
     int StepCount() const { return static_cast<int>(_steps.size()); }
+    /// The index of the step to pass next; the number of steps once the quest is completed.
     int CurrentStep() const { return InternalState().currentStep; }
+    /// Every step is passed.
     bool IsCompleted() const { return CurrentStep() >= StepCount(); }
 
     /// The step at that index if it is a condition that the player sees, or null.
@@ -46,6 +56,7 @@ public:
     void CheckCompleted();
     /// Hands the rewards to the celebration window and starts the follow-ups.
     void Collect();
+    /// Opens the quest's details as the "New Quest!" popup.
     void ShowPopup();
     /// Replaces it by a fresh copy of the same quest.
     void CancelAndReassign();

@@ -35,11 +35,13 @@ public:
     const std::vector<Ref<Quest>>& CollectableQuests() const { return _collectableQuests; }
     /// Null if no current quest has that name.
     Quest* FindCurrentQuest(const std::string& questName) const;
+    /// The names of the quests collected, oldest first.
     const std::vector<std::string>& PastQuests() const { return InternalState().pastQuests; }
     bool HasCollectedQuest(const Quest& questPrefab) const;
     bool HasEverReceivedQuest(const Quest& questPrefab) const;
 
     const std::vector<std::string>& UnreadQuests() const { return InternalState().unreadQuests; }
+    /// A quest has started that the player has not seen in the list.
     bool HasUnreadQuest() const { return !UnreadQuests().empty(); }
     void ClearUnreadQuests();
 

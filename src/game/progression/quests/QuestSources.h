@@ -17,6 +17,7 @@ private:
 /// Starts a quest when content asks, even one that was collected before.
 class TriggerQuest : public Component {
 public:
+    /// Starts the quest, unless it is running already.
     void Activate();
 
     /// The quest to start.

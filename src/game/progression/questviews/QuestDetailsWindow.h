@@ -17,10 +17,14 @@ public:
     /// Makes it the "New Quest!" popup, from which the icon flies to the HUD when it closes.
     void AnnounceAsNew();
 
+    /// Closes every window but the overlays.
     void CloseAll();
+    /// Closes this window.
     void OnClickBackButton();
 
+    /// The page made for each quest shown.
     Ref<QuestView> questViewPrefab;
+    /// Swipes between the pages; it opens on the viewed quest.
     Ref<SwipeRect> swipeRect;
     /// The swipe panel's content.
     Ref<SceneObject> questViewParent;

@@ -15,11 +15,18 @@ public:
     void FindButtonPressed();
 
     // Each is optional.
+    /// Shows the condition's description.
     Ref<Text> text;
+    /// Leads to where the condition can be met; shown only on the current step while it is unmet and the condition can
+    /// lead somewhere.
     Ref<Button> findButton;
+    /// Shown only once the condition is met.
     Ref<SceneObject> checkmark;
+    /// Shows the condition's icon.
     Ref<Image> iconImage;
+    /// Filled by the condition's progress.
     Ref<Image> progressFill;
+    /// Shows the progress as "2 / 5".
     Ref<Text> progressText;
 
 protected:

@@ -8,7 +8,9 @@ class StatModifier;
 class ModifierStackStat : public CachedValueStat {
 public:
     float ComputedValueNonCached() const override;
+    /// Its name in effect labels.
     const std::string& DisplayName() const { return displayName; }
+    /// Effect labels show the operands as percentages.
     bool IsPercent() const { return isPercent; }
 
     /// The value before the modifiers.

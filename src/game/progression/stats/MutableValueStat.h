@@ -7,8 +7,10 @@
 class MutableValueStat : public Stat, public PersistedOnFirstUse {
 public:
     float Value() const override { return MutableValue(); }
+    /// The value, as saved.
     float MutableValue() const;
     void SetMutableValue(float value);
+    /// The value, rounded.
     int MutableIntValue() const { return IntValue(); }
     void SetMutableIntValue(int value) { SetMutableValue(static_cast<float>(value)); }
 
@@ -18,6 +20,7 @@ public:
     void LoadState(const ::Value& loadedState) override;
     void LoadDefaultState() override;
 
+    /// The value before anything has been saved.
     float defaultValue = 0;
 
 private:

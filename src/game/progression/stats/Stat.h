@@ -18,16 +18,19 @@ class Stat : public Asset, public IStat {
 public:
     static constexpr std::string_view Prefix = "STAT_";
 
+    /// The asset's name without "STAT_".
     std::string NameWithoutPrefix() const;
     void InvokeValueChanged() { ValueChanged.Raise(); }
 
     Event<> ValueChanged;
 };
 
+/// A stat whose value is fixed in its file.
 class ConstantValueStat : public Stat {
 public:
     float Value() const override { return constantValue; }
 
+    /// The value, which never changes.
     float constantValue = 0;
 };
 

@@ -9,11 +9,22 @@ class ModifierStackStat;
 /// One step of a modifier stack. It applies while its active count, saved under its asset's name, is above zero.
 class StatModifier : public Asset, public PersistedOnFirstUse {
 public:
-    enum class MathOperation { Add, Subtract, Multiply, Divide };
+    /// What a modifier does with its operand.
+    enum class MathOperation {
+        /// Adds it.
+        Add,
+        /// Takes it away.
+        Subtract,
+        /// Multiplies by it.
+        Multiply,
+        /// Divides by it.
+        Divide,
+    };
 
     static constexpr std::string_view Prefix = "STATMOD_";
 
     float Modify(float inputValue) const;
+    /// How many times it is active; 0 switches it off. Saved.
     int ActiveCount() const;
     void SetActiveCount(int count);
     /// The operand.
@@ -23,6 +34,7 @@ public:
     const Ref<ModifierStackStat>& Owner() const { return _owner; }
     void SetOwner(ModifierStackStat* owner);
 
+    /// The operand as a percentage, as "25%".
     std::string ValuePercentString() const;
     std::string OperationString() const;
     /// "+25% Cook Speed". Needs an owner.
@@ -43,6 +55,7 @@ public:
     StatRef value;
     /// What it does to the value that it modifies.
     MathOperation operation = MathOperation::Add;
+    /// Active once before anything has been saved.
     bool defaultActive = false;
     /// Applies once for each count, not just once.
     bool repeatByActiveCount = false;

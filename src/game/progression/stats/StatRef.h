@@ -10,6 +10,7 @@ public:
     static StatRef Zero() { return WithConst(0); }
     static StatRef One() { return WithConst(1); }
 
+    /// The stat's value with `isStat` and a stat, and the constant otherwise.
     float Value() const override { return isStat && statValue ? statValue->Value() : constValue; }
 
     /// Does nothing without a stat.

@@ -13,7 +13,9 @@ public:
     void Initialize();
     void UpdateStatsActive();
 
+    /// The level reached, from 0.
     int CurrentLevel() const;
+    /// The top level: one for each cost.
     int MaxLevel() const { return static_cast<int>(costs.size()); }
     /// Empty at the top level.
     MultiStoreCost CurrentCost() const;

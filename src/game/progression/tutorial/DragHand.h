@@ -12,6 +12,7 @@ public:
     float panTime = 1;
     /// Each pass has its own trail, and without one there is a single pass.
     Ref<ParticleSystem> trailEffect;
+    /// Where each pass's trail is made.
     Ref<SceneObject> trailAnchorPoint;
     /// From the share of the time to the share of the way.
     AnimationCurve lerpCurve = AnimationCurve::Linear(0, 0, 1, 1);

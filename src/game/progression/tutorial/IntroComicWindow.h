@@ -5,6 +5,7 @@
 /// A comic whose animator shows the next picture on each tap.
 class IntroComicWindow : public TutorialPanelBase {
 public:
+    /// Shows the next picture, with the sound of a page turning.
     void Advance();
     /// The last animation calls it.
     void IntroFinished();

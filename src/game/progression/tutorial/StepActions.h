@@ -12,6 +12,7 @@ class SpawnTappyHands : public Component {
 public:
     static constexpr int CountTheItems = -1;
 
+    /// Puts `number` hands on free, reachable copies of `targetItemClass`, each on the copy nearest to it.
     void Activate();
 
     /// The first activation replaces `CountTheItems` by the count.
@@ -34,18 +35,21 @@ private:
 /// Removes the hands from every item.
 class RemoveTapTips : public Component {
 public:
+    /// Removes the hands from every item on the board.
     void Activate();
 };
 
 /// Closes every window but the HUD.
 class CloseWindows : public Component {
 public:
+    /// Closes every window but the HUD.
     void Activate();
 };
 
 /// Moves the camera to the object with a unique name.
 class FocusUniqueNamedObject : public Component {
 public:
+    /// Glides the camera to the object; an error if there is none of that name.
     void Activate();
 
     /// The unique name of the object.
@@ -55,14 +59,24 @@ public:
 /// Sends a message to the object with a unique name and hangs a child, such as a pointer, under it.
 class UniqueNamedObjectAction : public Component {
 public:
-    enum class MessageMode { Self, Upwards, Downwards };
+    /// Which components a message reaches.
+    enum class MessageMode {
+        /// Those of the object.
+        Self,
+        /// Those of the object and its parents.
+        Upwards,
+        /// Those of the object and its children.
+        Downwards,
+    };
 
+    /// Sends `activateMessage` to the object and hangs `childToCreate` under it; only the first call does anything.
     void Activate();
     /// Removes the child and sends `deactivateMessage`.
     void Deactivate();
 
     /// The message sent on `Activate`; none if empty.
     std::string activateMessage;
+    /// The message sent on `Deactivate`; none if empty.
     std::string deactivateMessage;
     /// The unique name of the object.
     std::string objectNameTarget;
