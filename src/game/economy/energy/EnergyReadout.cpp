@@ -29,7 +29,7 @@ void EnergyReadout::OnUpdate() {
 
 void EnergyReadout::Refresh() {
     EnergyManager& energy = *AppInterface::EnergyManager;
-    energyTextReadout->SetText(Format("{0}/{1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
+    energyTextReadout->SetText(Format("{0} / {1}", energy.CurrentEnergy(), energy.ActualMaxEnergy()));
     energyTimerGo->SetActive(energy.CurrentEnergy() < energy.ActualMaxEnergy());
     energyTimerReadout->SetText(energy.GetFormattedTimeRemaining());
 }
