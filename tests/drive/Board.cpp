@@ -286,6 +286,9 @@ void Board::Merge(Player& player, const std::string& name) {
     }
     if (items.size() < BaseItemScript::ItemsPerMerge)
         throw DriveError(Format("there are only {0} of \"{1}\" to merge", items.size(), name));
+    // A player grabs those that a finger can reach first, not one under a label or the cook.
+    std::stable_partition(items.begin(), items.end(),
+                          [&](const Ref<BaseItemScript>& item) { return Reaches(item->GetGridPoint()); });
 
     for (std::size_t i = 1; i < items.size() && items[0]; ++i) {
         std::optional<Vector2Int> cell;
