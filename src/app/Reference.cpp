@@ -30,6 +30,18 @@ enum class Kind { Component, Asset, Record, Enumeration };
 
 constexpr const char* KindTitles[] = {"Components", "Assets", "Records", "Enumerations"};
 
+/// "GenericView<Value>" as "GenericView": a template's texts stand on the template, whatever its arguments.
+std::string WithoutArguments(const std::string& name) {
+    std::string bare;
+    int angles = 0;
+    for (const char c : name) {
+        angles += c == '<' ? 1 : c == '>' ? -1 : 0;
+        if (angles == 0 && c != '>')
+            bare += c;
+    }
+    return bare;
+}
+
 struct Texts {
     std::map<std::string, std::string, std::less<>> headers;
     std::map<std::tuple<char, std::string, std::string>, std::string, std::less<>> texts;
@@ -45,8 +57,18 @@ struct Texts {
     }
 
     std::string Of(char kind, const TypeInfo& type, const std::string& name = "") const {
-        const auto found = texts.find(std::tuple(kind, type.codeName, name));
+        auto found = texts.find(std::tuple(kind, type.codeName, name));
+        if (found == texts.end())
+            found = texts.find(std::tuple(kind, WithoutArguments(type.codeName), name));
         return found == texts.end() ? "" : found->second;
+    }
+
+    /// The header that declares the class, or null.
+    const std::string* HeaderOf(const TypeInfo& type) const {
+        auto found = headers.find(type.codeName);
+        if (found == headers.end())
+            found = headers.find(WithoutArguments(type.codeName));
+        return found == headers.end() ? nullptr : &found->second;
     }
 };
 
@@ -250,10 +272,10 @@ public:
 private:
     /// The page of the folder of its header: "game/kitchen/producers.md".
     std::string PageOf(const TypeInfo& type) const {
-        const auto header = _texts.headers.find(type.codeName);
-        if (header == _texts.headers.end())
+        const std::string* header = _texts.HeaderOf(type);
+        if (!header)
             return "other.md";
-        const std::string folder = std::filesystem::path(header->second).parent_path().generic_string();
+        const std::string folder = std::filesystem::path(*header).parent_path().generic_string();
         return (folder.empty() ? "other" : folder) + ".md";
     }
 

@@ -153,6 +153,40 @@ bool IsKeyword(const Token& token, std::initializer_list<std::string_view> words
     return token.type == Type::Word && std::ranges::find(words, token.text) != words.end();
 }
 
+/// The parameter types of `tokens[from, to)`, such as "const Entry&,int". A declaration's parameters (`named`) lose
+/// their names and defaults; those of a function pointer's type have none.
+std::string Signature(const std::vector<Token>& tokens, std::size_t from, std::size_t to, bool named) {
+    std::vector<std::vector<const Token*>> parameters(1);
+    int depth = 0;
+    for (std::size_t i = from; i < to; ++i) {
+        const Token& token = tokens[i];
+        if (token.Is("<") || token.Is("(") || token.Is("["))
+            ++depth;
+        else if (token.Is(">") || token.Is(")") || token.Is("]"))
+            --depth;
+        if (depth == 0 && token.Is(","))
+            parameters.emplace_back();
+        else
+            parameters.back().push_back(&token);
+    }
+    std::string signature;
+    for (std::vector<const Token*>& parameter : parameters) {
+        parameter.erase(std::ranges::find_if(parameter, [](const Token* token) { return token->Is("="); }),
+                        parameter.end());
+        if (named && parameter.size() > 1 && parameter.back()->type == Type::Word &&
+            !parameter[parameter.size() - 2]->Is("::"))
+            parameter.pop_back();
+        if (&parameter != &parameters.front())
+            signature += ",";
+        for (std::size_t i = 0; i < parameter.size(); ++i) {
+            if (i > 0 && parameter[i]->type == Type::Word && parameter[i - 1]->type == Type::Word)
+                signature += " ";
+            signature += parameter[i]->text;
+        }
+    }
+    return signature;
+}
+
 std::string Escape(const std::string& text) {
     std::string escaped;
     for (const char c : text) {
@@ -258,6 +292,28 @@ void DocComments::ScanScope(const std::vector<Token>& tokens, std::size_t& at, c
                 ++nameEnd;
             const std::string name = Join(scope, PlusName(statement, nameAt, nameEnd));
             const bool nested = nameEnd > nameAt;
+            std::size_t basesAt = nameEnd;
+            while (basesAt < statement.size() && IsKeyword(statement[basesAt], {"final"}))
+                ++basesAt;
+            if (nested && statement[keyword].text != "enum" && basesAt < statement.size() &&
+                statement[basesAt].Is(":")) {
+                Bases& bases = _bases[name];
+                bases.scope = scope;
+                int angles = 0;
+                for (std::size_t from = basesAt + 1, i = from; i <= statement.size(); ++i) {
+                    if (i < statement.size() && statement[i].Is("<"))
+                        ++angles;
+                    else if (i < statement.size() && statement[i].Is(">"))
+                        --angles;
+                    else if (i == statement.size() || (angles == 0 && statement[i].Is(","))) {
+                        while (from < i && IsKeyword(statement[from], {"public", "protected", "private", "virtual"}))
+                            ++from;
+                        if (from < i)
+                            bases.names.push_back(PlusName(statement, from, i));
+                        from = i + 1;
+                    }
+                }
+            }
             if (nested) {
                 _classes.emplace(name, _path);
                 if (!text.empty())
@@ -331,14 +387,44 @@ std::optional<std::pair<std::string, std::string>> DocComments::Declare(const st
     std::pair<std::string, std::string> key{scope, statement[nameAt - 1].text};
     if (!text.empty() && _texts[key].empty())
         _texts[key] = text;
+    if (function && !text.empty()) {
+        std::size_t close = end + 1;
+        for (int depth = 1; close < statement.size(); ++close) {
+            depth += statement[close].Is("(") ? 1 : statement[close].Is(")") ? -1 : 0;
+            if (depth == 0)
+                break;
+        }
+        _overloads.emplace(std::tuple(scope, key.second, Signature(statement, end + 1, close, true)), text);
+    }
     return key;
 }
 
 void DocComments::ScanDescriptions(std::string_view source) {
     const std::vector<Token> tokens = Tokenise(source);
     std::vector<std::string> scopes;
+    // Names that `using` gives classes in this file.
+    std::map<std::string, std::string> aliases;
+    const auto resolve = [&](const std::string& name, const std::string& scope) {
+        const auto alias = aliases.find(name);
+        return alias == aliases.end() ? Resolve(name, scope) : alias->second;
+    };
+    const auto currentScope = [&] {
+        std::string scope;
+        for (const std::string& name : scopes)
+            scope = name.empty() ? scope : Join(scope, name);
+        return scope;
+    };
     for (std::size_t at = 0; at < tokens.size(); ++at) {
         const Token& token = tokens[at];
+        if (IsKeyword(token, {"using"}) && at + 2 < tokens.size() && tokens[at + 1].type == Type::Word &&
+            tokens[at + 2].Is("=")) {
+            std::size_t end = at + 3;
+            while (end < tokens.size() && !tokens[end].Is(";"))
+                ++end;
+            aliases[tokens[at + 1].text] = resolve(PlusName(tokens, at + 3, end), currentScope());
+            at = end;
+            continue;
+        }
         if (token.Is("{")) {
             const bool isNamespace =
                 at >= 1 && (tokens[at - 1].Is("namespace") || (at >= 2 && tokens[at - 2].Is("namespace")));
@@ -359,16 +445,14 @@ void DocComments::ScanDescriptions(std::string_view source) {
             !tokens[at + 1].Is("("))
             continue;
 
-        std::string scope;
-        for (const std::string& name : scopes)
-            scope = name.empty() ? scope : Join(scope, name);
+        const std::string scope = currentScope();
         std::size_t close = at + 2;
         for (int depth = 1; close < tokens.size(); ++close) {
             depth += tokens[close].Is("(") ? 1 : tokens[close].Is(")") ? -1 : 0;
             if (depth == 0)
                 break;
         }
-        const std::string type = Resolve(PlusName(tokens, at + 2, close), scope);
+        const std::string type = resolve(PlusName(tokens, at + 2, close), scope);
 
         // The chain of calls up to its semicolon.
         std::string text;
@@ -388,14 +472,38 @@ void DocComments::ScanDescriptions(std::string_view source) {
             if (call != "Field" && call != "Property" && call != "Method")
                 continue;
 
-            Described described{type, kind, tokens[at + 3].text, "", "", std::exchange(text, {})};
-            std::size_t member = at + 4;
-            if (member + 1 < tokens.size() && tokens[member].Is(",") && tokens[member + 1].Is("&")) {
-                std::size_t end = member + 2;
+            Described described{type, kind, tokens[at + 3].text, "", "", std::nullopt, std::exchange(text, {})};
+            const std::size_t member = at + 4;
+            std::size_t pointer = member + 1;
+            if (pointer + 1 < tokens.size() && tokens[member].Is(",") && IsKeyword(tokens[pointer], {"static_cast"}) &&
+                tokens[pointer + 1].Is("<")) {
+                // static_cast<void (Owner::*)(Parameters)>(&Owner::Name) picks an overload by its parameters.
+                std::size_t cast = pointer + 1;
+                for (int angles = 0; cast < tokens.size(); ++cast) {
+                    angles += tokens[cast].Is("<") ? 1 : tokens[cast].Is(">") ? -1 : 0;
+                    if (angles == 0)
+                        break;
+                }
+                for (std::size_t i = pointer + 2; i + 2 < cast; ++i) {
+                    if (!tokens[i].Is("*") || !tokens[i + 1].Is(")") || !tokens[i + 2].Is("("))
+                        continue;
+                    std::size_t end = i + 3;
+                    for (int depth = 1; end < cast; ++end) {
+                        depth += tokens[end].Is("(") ? 1 : tokens[end].Is(")") ? -1 : 0;
+                        if (depth == 0)
+                            break;
+                    }
+                    described.parameters = Signature(tokens, i + 3, end, false);
+                    break;
+                }
+                pointer = cast + 2;
+            }
+            if (pointer + 1 < tokens.size() && tokens[member].Is(",") && tokens[pointer].Is("&")) {
+                std::size_t end = pointer + 1;
                 while (end + 1 < tokens.size() && tokens[end + 1].Is("::"))
                     end += 2;
                 described.member = tokens[end].text;
-                described.owner = Resolve(PlusName(tokens, member + 2, end - 1), scope);
+                described.owner = resolve(PlusName(tokens, pointer + 1, end - 1), scope);
             }
             _described.push_back(std::move(described));
         }
@@ -424,6 +532,20 @@ std::string DocComments::Resolve(const std::string& name, const std::string& sco
     return found.empty() ? name : found;
 }
 
+std::string DocComments::InheritedText(const std::string& type, const std::string& member, int depth) const {
+    if (const auto found = _texts.find({type, member}); found != _texts.end() && !found->second.empty())
+        return found->second;
+    const auto bases = _bases.find(type);
+    // The depth only guards against a class that the reading took to be its own base.
+    if (bases == _bases.end() || depth > 32)
+        return "";
+    for (const std::string& base : bases->second.names) {
+        if (std::string text = InheritedText(Resolve(base, bases->second.scope), member, depth + 1); !text.empty())
+            return text;
+    }
+    return "";
+}
+
 std::vector<DocComments::Entry> DocComments::Entries() const {
     std::set<Entry> entries;
     const auto textOf = [this](const std::string& type, const std::string& member) {
@@ -437,7 +559,13 @@ std::vector<DocComments::Entry> DocComments::Entries() const {
             entries.insert({Kind::Enumerator, key.first, key.second, text});
     }
     for (const Described& described : _described) {
-        std::string text = described.text.empty() ? textOf(described.owner, described.member) : described.text;
+        std::string text = described.text;
+        if (text.empty() && described.parameters) {
+            const auto overload = _overloads.find({described.owner, described.member, *described.parameters});
+            text = overload == _overloads.end() ? "" : overload->second;
+        }
+        if (text.empty())
+            text = InheritedText(described.owner, described.member);
         if (!text.empty())
             entries.insert({described.kind, described.type, described.name, std::move(text)});
     }

@@ -94,6 +94,9 @@ TEST_F(ReferenceTest, TakesTheTextsFromTheHeaders) {
                           "one; never if it is negative. |\n"));
     EXPECT_THAT(Page("game/kitchen/producers.md"),
                 HasSubstr("### Harvestable\n\nA board item that ripens over time and is harvested with a tap.\n"));
+    // A template's instance takes the template's text and page.
+    EXPECT_THAT(Page("game/foundation/binding.md"),
+                HasSubstr("### CodelessUI.GenericView\n\nA value view whose target is a `T`."));
 }
 
 TEST_F(ReferenceTest, AnAbstractBaseShowsTheDefaultThatTheClassesMadeFromItShare) {

@@ -132,14 +132,23 @@ void Player::Pinch(Vector2 centre, float spread, float factor) {
 }
 
 void Player::Tap(const std::string& textOrName) {
+    TapWhenStill([&] { return UiProbe::FindTapTarget(textOrName); }, Format("\"{0}\"", textOrName));
+}
+
+void Player::TapInRow(const std::string& textOrName, const std::string& rowText) {
+    TapWhenStill([&] { return UiProbe::FindTapTargetInRow(textOrName, rowText); },
+                 Format("\"{0}\" in \"{1}\"", textOrName, rowText));
+}
+
+void Player::TapWhenStill(FunctionRef<UiProbe::TapTarget()> find, const std::string& what) {
     // A widget that is still sliding in would be elsewhere by the time the finger lifts.
     UiProbe::TapTarget target;
     const auto standsStill = [&] {
-        const std::optional<Vector2> before = std::exchange(target, UiProbe::FindTapTarget(textOrName)).point;
+        const std::optional<Vector2> before = std::exchange(target, find()).point;
         return target.point && before && glm::distance(*before, *target.point) < 1;
     };
     if (!RunUntil(standsStill, WidgetPatienceSeconds) && !target.point)
-        throw DriveError(Format("cannot tap \"{0}\": {1}", textOrName, target.problem));
+        throw DriveError(Format("cannot tap {0}: {1}", what, target.problem));
     TapAt(*target.point);
 }
 

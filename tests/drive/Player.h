@@ -2,6 +2,7 @@
 
 #include "app/GameHost.h"
 #include "core/object/FunctionRef.h"
+#include "engine/ui/UiProbe.h"
 #include "support/TestPlatform.h"
 
 #include <functional>
@@ -46,6 +47,8 @@ public:
     void Pinch(Vector2 centre, float spread, float factor);
     /// Waits a moment for a widget that is still arriving, then throws if no tap can reach it.
     void Tap(const std::string& textOrName);
+    /// The same for the control so called within the row that shows `rowText`.
+    void TapInRow(const std::string& textOrName, const std::string& rowText);
 
     void SaveScreenshot(const std::filesystem::path& path);
 
@@ -58,5 +61,7 @@ public:
     std::function<void()> afterFrame;
 
 private:
+    void TapWhenStill(FunctionRef<UiProbe::TapTarget()> find, const std::string& what);
+
     std::unique_ptr<FrameRenderer> _renderer;
 };

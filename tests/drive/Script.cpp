@@ -224,6 +224,8 @@ void Script::Execute(Words& words) {
         {"truncate", &Script::Truncate},
         {"qa", &Script::Qa, false},
         {"ledger", &Script::KeepLedger, false},
+        {"chance", &Script::Chance},
+        {"note", &Script::Note},
     };
 
     const std::string name = words.Text();
@@ -279,7 +281,11 @@ void Script::Tap(Words& words) {
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
         Board::Tap(_player, ReadCell(words));
     } else {
-        _player.Tap(words.Text());
+        const std::string textOrName = words.Text();
+        if (words.Take("in"))
+            _player.TapInRow(textOrName, words.Text());
+        else
+            _player.Tap(textOrName);
     }
 }
 
@@ -470,7 +476,27 @@ Script::Finding Script::Test(Words& words) const {
         };
         return {std::ranges::any_of(records, mentions), Format("{0} records at the collector", records.size())};
     }
-    return Compare(Members::TextOf(Members::Read(words.Text())), words);
+    const std::string path = words.Text();
+    const std::string reading = Members::TextOf(Members::Read(path));
+    if (!words.Take("rose"))
+        return Compare(reading, words);
+    const auto noted = _noted.find(path);
+    if (noted == _noted.end())
+        throw DriveError(Format("{0} was not noted", path));
+    const std::optional<double> now = Strings::ParseDouble(reading);
+    const Finding finding = Compare(now ? ToText(*now - noted->second) : "", words);
+    if (!now)
+        return {false, Format("\"{0}\", which is no number", reading), false};
+    return {finding.holds, Format("a rise of {0} from {1} to {2}", *now - noted->second, noted->second, reading)};
+}
+
+void Script::Note(Words& words) {
+    const std::string path = words.Text();
+    const std::string reading = Members::TextOf(Members::Read(path));
+    const std::optional<double> number = Strings::ParseDouble(reading);
+    if (!number)
+        throw DriveError(Format("{0} reads \"{1}\", which is no number", path, reading));
+    _noted[path] = *number;
 }
 
 Script::Finding Script::Compare(const std::string& actual, Words& words) {
@@ -559,6 +585,19 @@ void Script::Truncate(Words& words) {
     if (bytes < 0 || bytes > static_cast<double>(std::filesystem::file_size(file)))
         throw DriveError("a file is cut to at most its own length");
     std::filesystem::resize_file(file, static_cast<std::uintmax_t>(bytes));
+}
+
+void Script::Chance(Words& words) {
+    std::vector<float> values;
+    while (!words.IsEmpty()) {
+        const double value = words.Number();
+        if (value < 0 || value > 1)
+            throw DriveError(Format("a chance of {0} is not from 0 to 1", value));
+        values.push_back(static_cast<float>(value));
+    }
+    if (values.empty())
+        throw DriveError("the line ends too soon");
+    _player.platform.random.QueueValues(values);
 }
 
 void Script::Qa(Words&) {

@@ -4,6 +4,7 @@
 #include "core/maths/Vectors.h"
 
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -63,6 +64,8 @@ private:
     void Truncate(Words& words);
     void Qa(Words& words);
     void KeepLedger(Words& words);
+    void Chance(Words& words);
+    void Note(Words& words);
     void Repeat(Words& words);
     void If(Words& words);
 
@@ -79,4 +82,6 @@ private:
     std::vector<std::string> _errors;
     LogSubscription _logListener;
     std::unique_ptr<Ledger> _ledger;
+    /// What `note` read, by member.
+    std::map<std::string, double> _noted;
 };

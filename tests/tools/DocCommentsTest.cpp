@@ -101,6 +101,76 @@ TEST(DocCommentsTest, PairsTheHeadersTextsWithTheDescribedNames) {
                     Entry{Kind::Field, "Farm+Plot", "crop", "Its crop."}));
 }
 
+/// A text that the description reaches by a way other than naming the declaring class.
+struct Reach {
+    const char* how;
+    const char* header;
+    const char* descriptions;
+    std::vector<Entry> found;
+};
+
+const Reach Reaches[] = {
+    {"a member declared on a base, even one in a namespace or a template",
+     R"(namespace Music {
+struct Score {
+    /// Seconds in one step.
+    float step = 0.1f;
+};
+template <class T>
+struct Persisted : Score {
+    /// The saved state.
+    T state;
+};
+}
+class Clip final : public Asset, public Music::Persisted<ClipState> {};)",
+     "DESCRIBE(Clip).Field(\"step\", &Clip::step).Field(\"state\", &Clip::state);",
+     {{Kind::Field, "Clip", "step", "Seconds in one step."}, {Kind::Field, "Clip", "state", "The saved state."}}},
+    {"a class named through an alias of the description's file",
+     R"(class Rules {
+public:
+    struct Record {
+        /// The device model it matches.
+        std::string model;
+    };
+};)",
+     R"(using Rule = Rules::Record;
+DESCRIBE(Rule).Field("model", &Rule::model);)",
+     {{Kind::Field, "Rules+Record", "model", "The device model it matches."}}},
+    {"an overload that a cast picks, with its own text or its group's",
+     R"(class Saver {
+public:
+    /// Writes what has changed.
+    void Save();
+    /// Writes a copy under another name.
+    bool Save(const std::string& file, int tries = 1);
+    /// Opens a level.
+    void Unlock(int level);
+    void Unlock(const Entry& level);
+};)",
+     R"(DESCRIBE(Saver)
+    .Method("SaveAs", static_cast<bool (Saver::*)(const std::string&, int)>(&Saver::Save))
+    .Method("Save", static_cast<void (Saver::*)()>(&Saver::Save))
+    .Method("UnlockEntry", static_cast<void (Saver::*)(const Entry&)>(&Saver::Unlock));)",
+     {{Kind::Method, "Saver", "SaveAs", "Writes a copy under another name."},
+      {Kind::Method, "Saver", "Save", "Writes what has changed."},
+      {Kind::Method, "Saver", "UnlockEntry", "Opens a level."}}},
+    {"a template described with its default arguments under another name",
+     R"(/// Shows any value.
+template <class T = Value>
+class View : public ViewBase {};)",
+     R"(DESCRIBE(View<>).Named("UI.View");)",
+     {{Kind::Class, "View", "ui/View.h", "Shows any value."}}},
+};
+
+TEST(DocCommentsTest, FindsTheTextsOfMembersReachedIndirectly) {
+    for (const Reach& reach : Reaches) {
+        DocComments comments;
+        comments.ScanHeader(reach.header, "ui/View.h");
+        comments.ScanDescriptions(reach.descriptions);
+        EXPECT_THAT(comments.Entries(), testing::IsSupersetOf(reach.found)) << reach.how;
+    }
+}
+
 TEST(DocCommentsTest, WritesATableThatQuotesTheTexts) {
     DocComments comments;
     comments.ScanHeader("/// Says \"hi\" \\ twice.\nstruct Greeting {};\n", "Greeting.h");

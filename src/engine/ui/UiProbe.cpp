@@ -85,6 +85,54 @@ TapTarget Aim(SceneObject& object) {
     return {{}, object.Path() + " " + problem};
 }
 
+/// The nearest object from `object` up to `around` that takes clicks when it is switched on, or null.
+SceneObject* ControlOf(SceneObject& object, const SceneObject& around) {
+    for (SceneObject* step = &object; step; step = step == &around ? nullptr : step->Parent()) {
+        if (std::ranges::any_of(step->Components(), [](const Component* component) {
+                return component->IsEnabled() && dynamic_cast<const IPointerClickHandler*>(component);
+            }))
+            return step;
+    }
+    return nullptr;
+}
+
+/// The controls so called within `around`, switched on or not: a label on a control stands for the control.
+std::vector<SceneObject*> ControlsCalledWithin(SceneObject& around, std::string_view textOrName) {
+    std::vector<SceneObject*> controls;
+    for (const RectTransform* rect : around.GetComponentsInChildren<RectTransform>(Include::Inactive)) {
+        SceneObject& object = rect->Owner();
+        if (WordsOf(object) != textOrName && !IsCalled(object, textOrName))
+            continue;
+        SceneObject* control = ControlOf(object, around);
+        if (control && std::ranges::find(controls, control) == controls.end())
+            controls.push_back(control);
+    }
+    return controls;
+}
+
+/// The item of a scrolled list that holds the object, if it is in one.
+const SceneObject* ListItemAround(const SceneObject& object) {
+    const ScrollView* view = object.GetComponentInParent<ScrollView>();
+    const SceneObject* content = view && view->content ? &view->content->Owner() : nullptr;
+    for (const SceneObject* item = &object; content && item->Parent(); item = item->Parent()) {
+        if (item->Parent() == content)
+            return item;
+    }
+    return nullptr;
+}
+
+/// The one control so called in the row that the label heads, or null.
+SceneObject* ControlInRowOf(SceneObject& label, std::string_view textOrName) {
+    const SceneObject* outermost = ListItemAround(label);
+    for (SceneObject* row = &label; row; row = row->Parent()) {
+        const std::vector<SceneObject*> controls = ControlsCalledWithin(*row, textOrName);
+        // Around several, the label heads no row of its own, as a banner that names a dish over the list does not.
+        if (!controls.empty() || row == outermost)
+            return controls.size() == 1 ? controls.front() : nullptr;
+    }
+    return nullptr;
+}
+
 std::optional<Vector2> AimAt(const GuiItem& item) {
     const Vector2 point = item.Visible().Center();
     return item.isButton && GuiLayer::Current().ItemAt(point) == &item ? std::optional(point) : std::nullopt;
@@ -125,6 +173,23 @@ TapTarget UiProbe::FindTapTarget(std::string_view textOrName) {
             return target;
     }
     return FindTapTarget(*matches.front());
+}
+
+TapTarget UiProbe::FindTapTargetInRow(std::string_view textOrName, std::string_view rowText) {
+    const std::vector<SceneObject*> labels = ShownObjectsCalled(rowText);
+    if (labels.empty())
+        return {{}, Format("nothing on the screen reads or is named \"{0}\"", rowText)};
+    std::vector<SceneObject*> controls;
+    for (SceneObject* label : labels) {
+        SceneObject* control = ControlInRowOf(*label, textOrName);
+        if (control && std::ranges::find(controls, control) == controls.end())
+            controls.push_back(control);
+    }
+    if (controls.empty())
+        return {{}, Format("no row that shows \"{0}\" has one \"{1}\"", rowText, textOrName)};
+    if (controls.size() > 1)
+        return {{}, Format("{0} rows show \"{1}\" and have a \"{2}\"", controls.size(), rowText, textOrName)};
+    return FindTapTarget(*controls.front());
 }
 
 TapTarget UiProbe::FindTapTarget(SceneObject& object) {

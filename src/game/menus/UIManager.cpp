@@ -111,6 +111,9 @@ void UIManager::Initialize() {
         _interfaceCanvasGroup = Owner().AddComponent<CanvasGroup>();
     _flights = Owner().AddComponent<DooberFlights>();
     _flights->dooberTemplate = dooberPrefab;
+    _flights->placeIcon = [this](SceneObject& icon, const Ref<IMenu>& grantedOver) {
+        PlaceAmongWindows(icon, grantedOver);
+    };
     InlineSprites::SetResolver(&ItemFactory::IconBySpriteName);
 }
 
@@ -130,6 +133,7 @@ void UIManager::EnableUI() {
 
 // What floats over board items steps aside while a window is open over the board, so that none shows over its frame.
 void UIManager::OnUpdate() {
+    LowerLabelsOfClosedWindows();
     if (_popupBlocker || !_screenSpaceUICanvasGroup)
         return;
     const bool boardInView = !AnyNonOverlayWindowOpen();
@@ -164,6 +168,10 @@ IMenu* UIManager::FindMenu(FunctionRef<bool(IMenu&)> matches) const {
 
 bool UIManager::AnyNonOverlayWindowOpen() const {
     return FindMenu([](IMenu& menu) { return !IsOverlay(menu); }) != nullptr;
+}
+
+Ref<IMenu> UIManager::ForemostWindow() const {
+    return FindMenu([](IMenu& menu) { return !IsOverlay(menu); });
 }
 
 bool UIManager::IsMenuTypeShown(const std::type_info& type) const {

@@ -245,6 +245,12 @@ public:
 
 private:
     struct RewardStyle;
+    /// A rising label, the window it was granted over (if any), and the spot it was asked for.
+    struct RisingLabel {
+        Ref<ScrollingLabelPanel> panel;
+        Ref<IMenu> grantedOver;
+        Vector3 spot;
+    };
 
     void OnLowMemory() override;
     void OnUpdate() override;
@@ -254,6 +260,11 @@ private:
     void ShowLoadingScreen(SceneEnteringMenu* menuTemplate);
     void SetBlockedElementsActive(bool active);
     float SpawnTieredDoobers(Vector3 position, float delay, int amount, bool fromUI, const RewardStyle& style);
+    void ShowRisingLabel(const std::string& text, Vector3 spot, TextStyle* material, const Ref<IMenu>& grantedOver);
+    /// The window in front when something is granted: what it grants draws over it and under windows opened later.
+    Ref<IMenu> ForemostWindow() const;
+    void PlaceAmongWindows(SceneObject& flyer, const Ref<IMenu>& grantedOver) const;
+    void LowerLabelsOfClosedWindows();
 
     Ref<::MenuManager> _systemMenuManager;
     Ref<::MenuManager> _menuManager;
@@ -265,4 +276,5 @@ private:
     Ref<CanvasGroup> _interfaceCanvasGroup;
     Ref<DooberFlights> _flights;
     std::vector<Ref<ScrollingLabelPanel>> _fadingAlerts;
+    std::vector<RisingLabel> _risingLabels;
 };

@@ -45,6 +45,8 @@ constexpr float ItemScale = 4;
 constexpr float DelayPerIcon = 0.01f;
 constexpr float HoverPerIcon = 0.06f;
 constexpr float LabelRise = 60;
+/// Labels asked for within this many pixels of each other come from one place.
+constexpr float LabelSameSpot = 4;
 
 constexpr const char* StorageTargetName = "StorageDooberTarget";
 
@@ -65,18 +67,59 @@ SceneObject* FindStorageTarget() {
 
 void UIManager::SpawnScrollingLabelInWorld(const std::string& text, Vector3 position, bool posIsScreenSpace,
                                            float delay, TextStyle* material) {
-    if (delay > 0) {
-        CallAfter(delay, [=, this] { SpawnScrollingLabelInWorld(text, position, posIsScreenSpace, 0, material); });
-        return;
-    }
+    const Ref<IMenu> grantedOver = ForemostWindow();
+    if (delay <= 0)
+        return ShowRisingLabel(text, posIsScreenSpace ? position : DooberFlights::OnScreen(position), material,
+                               grantedOver);
+    CallAfter(delay, [=, this] {
+        ShowRisingLabel(text, posIsScreenSpace ? position : DooberFlights::OnScreen(position), material, grantedOver);
+    });
+}
 
+void UIManager::ShowRisingLabel(const std::string& text, Vector3 spot, TextStyle* material,
+                                const Ref<IMenu>& grantedOver) {
     ScrollingLabelPanel& panel = *Instantiate(ScrollingLabelPanelSmallPrefab, Owner());
-    panel.Owner().SetPosition(posIsScreenSpace ? position : DooberFlights::OnScreen(position));
+    PlaceAmongWindows(panel.Owner(), grantedOver);
+
+    // Labels asked for at one spot while the earlier ones still rise, as the parts of one reward are, stand in a
+    // column under the first instead of on top of each other.
+    std::erase_if(_risingLabels,
+                  [](const RisingLabel& label) { return !label.panel || label.panel->Owner().IsDoomed(); });
+    const auto sameSpot = [&](const RisingLabel& label) {
+        return glm::distance(Vector2(label.spot), Vector2(spot)) < LabelSameSpot;
+    };
+    const auto below = static_cast<float>(std::ranges::count_if(_risingLabels, sameSpot));
+    const float rowHeight = RectTransform::Of(panel.Owner()).ScreenRect().height;
+    panel.Owner().SetPosition(spot - Vector3(0, below * rowHeight, 0));
+    _risingLabels.push_back({&panel, grantedOver, spot});
+
     panel.label->SetText(text);
     if (material)
         panel.label->SetStyle(material);
     panel.ScrollDistance = LabelRise;
     panel.PlayScrollingAnimation();
+}
+
+void UIManager::PlaceAmongWindows(SceneObject& flyer, const Ref<IMenu>& grantedOver) const {
+    if (!menuStack)
+        return;
+    flyer.SetParent(menuStack.Get(), SceneObject::Keep::World);
+    // What a closed window granted draws over what lies beneath it: the board, under any window still open.
+    const IMenu* under = grantedOver && grantedOver->MenuManager() ? grantedOver.Get() : _hud.Get();
+    if (under && under->MenuObject().Parent() == menuStack.Get())
+        flyer.SetSiblingIndex(under->MenuObject().SiblingIndex() + 1);
+}
+
+void UIManager::LowerLabelsOfClosedWindows() {
+    std::erase_if(_risingLabels, [this](const RisingLabel& label) {
+        if (!label.panel || label.panel->Owner().IsDoomed())
+            return true;
+        if (!label.grantedOver.WasSet() || (label.grantedOver && label.grantedOver->MenuManager()))
+            return false;
+        // It goes on rising over what lay beneath that window: the board, under any window still open.
+        PlaceAmongWindows(label.panel->Owner(), nullptr);
+        return true;
+    });
 }
 
 void UIManager::SpawnFadingAlertLabel(const std::string& text, Sprite* icon, Action buttonAction, float delay) {

@@ -1,10 +1,14 @@
+#include "core/text/Format.h"
+#include "engine/ui/UiProbe.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "engine/ui/widgets/Text.h"
 #include "support/LogCapture.h"
 
 using namespace Gestures;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -73,6 +77,56 @@ TEST_F(ScrollViewTest, HiddenRowsTakeNoTapsUntilScrolledTo) {
     Tap("Row8");
     Tap("Row1");
     EXPECT_THAT(clicked, ElementsAre("Row8", "Row1"));
+}
+
+/// Dishes in a list 200 high, each with its own button, under a banner that names one of them.
+class RowListTest : public UiTest {
+protected:
+    RowListTest() {
+        std::string rows;
+        for (const char* dish : {"Jam", "Eggs", "Pie", "Pancakes", "Tart"}) {
+            rows += Format(R"(, "/{0}": {{ "RectTransform": {{ "size": [0, 100] }}, "RowLayout": {{}},
+                "/Name": {{ "RectTransform": {{ "size": [150, 50] }}, "Text": {{ "text": "{0}" }} }},
+                "/Cook": {{ "RectTransform": {{ "size": [100, 50] }}, "Button": {{}},
+                           "/Label": {{ "RectTransform": {{}}, "Text": {{ "text": "Cook" }} }} }} }})",
+                           dish);
+        }
+        Show(R"("/Banner": { "RectTransform": { "position": [0, 250], "size": [300, 50] }, "Text": { "text": "Tart" } },
+                "/View": { "RectTransform": { "size": [300, 200] }, "ScrollView": { "content": "@./Content" },
+                  "/Content": { "RectTransform": {}, "ColumnLayout": {})" +
+             rows + "}}");
+        for (Button* cook : canvas->GetComponentsInChildren<Button>())
+            cook->onClick.SubscribeUnowned([this, cook] { cooked.push_back(cook->Owner().Parent()->Name()); });
+    }
+
+    void TapIn(std::string_view control, std::string_view row) {
+        const UiProbe::TapTarget target = UiProbe::FindTapTargetInRow(control, row);
+        ASSERT_TRUE(target.point) << target.problem;
+        TapAt(*target.point);
+    }
+
+    std::vector<std::string> cooked;
+};
+
+TEST_F(RowListTest, ATapInARowScrollsToItAndPressesItsOwnControl) {
+    TapIn("Cook", "Tart");
+    TapIn("Cook", "Eggs");
+    TapIn("Label", "Pancakes");
+    EXPECT_THAT(cooked, ElementsAre("Tart", "Eggs", "Pancakes"));
+}
+
+TEST_F(RowListTest, ARowWithoutTheControlFailsRatherThanPressingANeighbour) {
+    At("View/Content/Pie/Cook").SetActive(false);
+    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Pie").problem, HasSubstr("Pie/Cook is switched off"));
+    At("View/Content/Pie/Cook").SetParent(&At("View/Content/Eggs"));
+    for (const char* row : {"Pie", "Eggs"}) {
+        EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", row).problem,
+                    HasSubstr(Format("no row that shows \"{0}\" has one \"Cook\"", row)));
+    }
+    Get<Text>("View/Content/Jam/Name").SetText("Tart");
+    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Tart").problem, HasSubstr("2 rows show \"Tart\""));
+    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Soup").problem, HasSubstr("nothing on the screen"));
+    EXPECT_THAT(cooked, ElementsAre());
 }
 
 TEST_F(ScrollViewTest, ASidewaysDragGoesToTheHandlerAbove) {

@@ -1,5 +1,7 @@
 #include "KitchenTest.h"
 
+#include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/Text.h"
 #include "game/kitchen/pantry/Storable.h"
 
 namespace {
@@ -49,6 +51,23 @@ TEST_F(PantryTest, TheWindowThrowsAwayThePickedNumberAfterAsking) {
     Drive(R"(tap "Throw Away"
              wait until text "x2")");
     EXPECT_EQ(Pantry().GetCountOfItem(Strawberry), 2);
+}
+
+TEST_F(PantryTest, AStepButtonAndItsSignFadeTogetherAtTheEndOfTheRange) {
+    Pantry().AddItemID(Strawberry, 2);
+    Drive(R"(tap item "Pantry"
+             tap "Strawberry"
+             wait 0.2)");
+    // One is picked at first: there is no fewer to pick, and one more reaches the two in store.
+    const auto sign = [](std::string_view name) {
+        const std::vector<SceneObject*> shown = UiProbe::ShownObjectsCalled(name);
+        return shown.empty() ? Color::White : shown.front()->Find("Label")->RequireComponent<Text>().color;
+    };
+    EXPECT_NE(sign("Fewer"), Color::White);
+    EXPECT_EQ(sign("More"), Color::White);
+    Drive("tap \"More\"\nwait 0.2");
+    EXPECT_EQ(sign("Fewer"), Color::White);
+    EXPECT_NE(sign("More"), Color::White);
 }
 
 } // namespace

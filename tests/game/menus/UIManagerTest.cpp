@@ -22,6 +22,7 @@
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/energy/EnergyReadout.h"
 #include "game/economy/wallet/CurrencyManager.h"
+#include "game/economy/wallet/Reward.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/notifications/NotificationManager.h"
 #include "game/foundation/scenes/SceneEnteringMenu.h"
@@ -185,6 +186,21 @@ TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
     EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
 }
 
+TEST_F(UIManagerTest, TheHudsSideColumnsStepAsideWhileAWindowIsOpenOverTheBoard) {
+    // On a phone a window's frame and close button reach the columns of buttons and offer timers.
+    Drive("size 720x1280\nwait 0.5");
+    ASSERT_FALSE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Right/Settings").empty());
+    EXPECT_TRUE(UiProbe::ShownObjectsCalled("Left/Quests").empty());
+
+    settings->CloseMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::FindTapTarget("Right/Settings").point);
+}
+
 TEST_F(UIManagerTest, ABannerStepsAsideForAFadingAlertThatSharesItsPlace) {
     // On a low screen the alert lies below the banners; on a tall one it lies where they do.
     for (const auto& [size, bannerWhileAlert] : {std::pair("1280x720", true), std::pair("720x1280", false)}) {
@@ -237,6 +253,11 @@ TEST_F(UIManagerTest, OnAPhoneTheTopRowsNumbersKeepClearOfThePicturesBesideThem)
         {"Energy/Label", "Gold/Icon"},     {"Gold/Label", "Gold/Icon"},        {"Gems/Label", "Gems/Icon"}};
     for (const auto& [number, beside] : besides)
         EXPECT_FALSE(drawn(number).Overlaps(picture(beside))) << number << " runs into " << beside;
+    // Energy over its cap, "294 / 80", shrinks little to fit.
+    const Text& energy = top.Find("Energy/Label")->RequireComponent<Text>();
+    ASSERT_EQ(energy.GetText().find(" / "), 3u) << energy.GetText();
+    EXPECT_GE(energy.Typeset().FittedFontSize(RectTransform::Of(energy.Owner()).ScreenRect()),
+              0.85f * energy.FontSize());
 }
 
 TEST_F(UIManagerTest, ATutorialCardLeavesTheSelectedItemsPanelInSight) {
@@ -307,6 +328,84 @@ TEST_F(UIManagerTest, ALevelUpsRisingLabelsStartClearOfTheirCards) {
         for (const CelebrationCurrencyReward* card : cards)
             EXPECT_FALSE(RectTransform::Of(card->Owner()).ScreenRect().Overlaps(words)) << label->label->GetText();
     }
+}
+
+std::vector<Rect> RisingLabelsShowing() {
+    std::vector<Rect> rects;
+    for (const ScrollingLabelPanel* label : AppInterface::UIManager->GetComponentsInChildren<ScrollingLabelPanel>())
+        rects.push_back(RectTransform::Of(label->Owner()).ScreenRect());
+    return rects;
+}
+
+TEST_F(UIManagerTest, TheLabelsOfOneRewardStandInAColumnUnderItsSpot) {
+    const Vector3 spot(Screen::Size() / 2.0f, 0);
+    const Vector3 elsewhere = spot + Vector3(0, 300, 0);
+    // Highest first: the one asked for elsewhere, then the reward's column.
+    Reward{.goldAmount = 60, .gemsAmount = 10, .energyAmount = 15, .expAmount = 5}.GrantContents(spot, true);
+    Windows().SpawnScrollingLabelInWorld("Elsewhere", elsewhere, true);
+    Drive("wait 0.3");
+
+    std::vector<Rect> labels = RisingLabelsShowing();
+    ASSERT_EQ(labels.size(), 5u);
+    std::ranges::sort(labels, std::greater{}, &Rect::y);
+    const Rect elsewhereLabel = labels.front();
+    labels.erase(labels.begin());
+    const Rect& first = labels.front();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        for (std::size_t j = i + 1; j < labels.size(); ++j)
+            EXPECT_FALSE(labels[i].Overlaps(labels[j])) << i << " and " << j;
+    }
+    // One column under the first, which rises from the spot; a label asked for elsewhere starts at its own spot.
+    for (const Rect& label : labels)
+        EXPECT_FLOAT_EQ(label.Center().x, first.Center().x);
+    EXPECT_NEAR(elsewhereLabel.Center().y - elsewhere.y, first.Center().y - spot.y, 1);
+}
+
+TEST_F(UIManagerTest, ARewardsLabelShowsOverTheWindowThatGrantedItAndUnderAnyOtherWindow) {
+    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+    Drive("wait 0.5");
+    const int before = Gold();
+    const Vector3 middle(Screen::Size() / 2.0f, 0);
+    const auto grant = [&](int coins) {
+        Windows().SpawnCoinDoobers(middle, 0, coins, true);
+        Drive("wait 0.2");
+        for (ScrollingLabelPanel* label : Windows().GetComponentsInChildren<ScrollingLabelPanel>()) {
+            if (label->label->GetText() == Format("+{0} Coins", coins))
+                return Ref(label);
+        }
+        return Ref<ScrollingLabelPanel>();
+    };
+    RequireGlContext();
+    FrameRenderer renderer;
+    // Whether a label changes what the screen shows.
+    const auto shows = [&](const Ref<ScrollingLabelPanel>& label) {
+        CanvasGroup& group = *label->GetComponent<CanvasGroup>();
+        const float alpha = std::exchange(group.alpha, 1.0f);
+        const Screenshot with = renderer.Capture();
+        group.alpha = 0;
+        const Screenshot without = renderer.Capture();
+        group.alpha = alpha;
+        return with.pixels != without.pixels;
+    };
+
+    const Ref<ScrollingLabelPanel> overSettings = grant(60);
+    ASSERT_TRUE(overSettings);
+    EXPECT_TRUE(shows(overSettings)) << "hidden by the window that granted it";
+    const Ref<QuestionWindow> question = Windows().ShowQuestionWindow("Sure?", "Really?", {});
+    Drive("wait 0.2");
+    EXPECT_FALSE(shows(overSettings)) << "shows through a window opened over it";
+
+    const Ref<ScrollingLabelPanel> overQuestion = grant(7);
+    ASSERT_TRUE(overQuestion);
+    EXPECT_TRUE(shows(overQuestion));
+    // Its window closes: it rises on beneath the window that is left, as the board does; the coins still land.
+    question->CloseMenu();
+    Drive("wait 0.1");
+    EXPECT_FALSE(shows(overQuestion)) << "rises on over the window beneath the one that granted it";
+    EXPECT_TRUE(shows(overSettings));
+    settings->CloseMenu();
+    Drive("wait 2");
+    EXPECT_EQ(Gold(), before + 67);
 }
 
 /// Mends the boat and sets sail for the cove: the voyage and its skip button are showing.

@@ -56,7 +56,8 @@ void NotificationManager::OnUpdate() {
     }
 }
 
-// A banner that says a trade is available is wrong once the goods have gone; its record waits for the next time.
+// A banner that says a trade is available is wrong once the goods have gone. Its record stays queued, for its owner,
+// the travel map and the device's notifications, and keeps its shown flag, so the banner does not come back.
 void NotificationManager::TakeDownOutdatedBanners() {
     for (const std::shared_ptr<QueuedNotification>& notification : QueuedNotifications()) {
         NotificationWindow* banner = _activeNotifications.GetOr(notification->id);

@@ -32,9 +32,10 @@ protected:
     void OnUpdate() override;
 
 private:
+    /// Dismisses a shown banner whose record's requirements no longer hold; the record stays queued and shown.
+    void TakeDownOutdatedBanners();
     /// Banners lie over the HUD but never over an open window, nor over a fading alert that shares their place on a
     /// low screen: they keep their time meanwhile, unseen and untouchable.
-    void TakeDownOutdatedBanners();
     void KeepBannersBehindWindows();
     void ShowBanner(const std::shared_ptr<QueuedNotification>& notification);
 

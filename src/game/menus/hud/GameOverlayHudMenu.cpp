@@ -52,6 +52,7 @@ DESCRIBE(GameOverlayHudMenu)
     .Field("trophyViews", &GameOverlayHudMenu::trophyViews)
     .Field("activeQuestView", &GameOverlayHudMenu::activeQuestView)
     .Field("itemInfoPanel", &GameOverlayHudMenu::itemInfoPanel)
+    .Field("asideWhileWindowOpen", &GameOverlayHudMenu::asideWhileWindowOpen)
     .Method("OnClickCollectQuestButton", &GameOverlayHudMenu::OnClickCollectQuestButton)
     .Method("OnClickCollectRecipeButton", &GameOverlayHudMenu::OnClickCollectRecipeButton)
     .Method("OnClickSettingsButton", &GameOverlayHudMenu::OnClickSettingsButton)
@@ -147,6 +148,15 @@ void GameOverlayHudMenu::OnUpdate() {
     UpdateDesignButton();
     UpdateWallet();
     UpdateItemInfoPanel();
+    UpdateAsideWhileWindowOpen();
+}
+
+void GameOverlayHudMenu::UpdateAsideWhileWindowOpen() {
+    const bool boardInView = !Windows().AnyNonOverlayWindowOpen();
+    for (const Ref<CanvasGroup>& group : asideWhileWindowOpen) {
+        group->alpha = boardInView ? 1 : 0;
+        group->interactable = group->blocksRaycasts = boardInView;
+    }
 }
 
 void GameOverlayHudMenu::UpdateExpeditionButton() {

@@ -90,6 +90,9 @@ public:
     Ref<QuestView> activeQuestView;
     /// The panel that describes the selected item; hidden when nothing is selected.
     Ref<ItemInfoPanel> itemInfoPanel;
+    /// The side columns of buttons and their timers, which step aside while a window is open over the board, so that
+    /// no window's frame or close button lands on them where the screen is narrow.
+    std::vector<Ref<CanvasGroup>> asideWhileWindowOpen;
 
 protected:
     void OnEnabled() override;
@@ -105,6 +108,7 @@ private:
     void UpdateDesignButton();
     void UpdateWallet();
     void UpdateItemInfoPanel();
+    void UpdateAsideWhileWindowOpen();
 
     Ref<Quest> _collectableQuest;
 };

@@ -71,6 +71,8 @@ Routine DooberFlights::Animate(std::shared_ptr<Underway> flight) {
     const Vector3 start = StartOf(*flight);
     const Ref<Doober> doober = Instantiate(dooberTemplate, Owner());
     const Ref<SceneObject> icon = flight->icon = doober->Owner();
+    if (placeIcon)
+        placeIcon(*icon, flight->grantedOver);
     doober->iconImage->sprite = flight->image;
     icon->SetPosition(start);
     icon->SetLocalScale(icon->LocalScale() * flight->scale);

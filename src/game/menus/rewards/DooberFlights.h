@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "game/menus/stack/IMenu.h"
+
+#include <functional>
 
 class Image;
 class Sprite;
@@ -24,6 +27,8 @@ struct DooberFlight {
     /// The target is a widget and not in the world.
     bool toUI = true;
     float extraHoverDelay = 0;
+    /// The window that was foremost when the grant was made, if any: the icon draws over it and under later ones.
+    Ref<IMenu> grantedOver{};
 };
 
 /// Flies icons across the interface, and sees to it that each of them lands exactly once.
@@ -39,6 +44,8 @@ public:
     bool AnyUnderway() const { return !_underway.empty(); }
 
     Ref<Doober> dooberTemplate;
+    /// Puts a new icon in its place among the windows; without it the icon goes in front of everything.
+    std::function<void(SceneObject& icon, const Ref<IMenu>& grantedOver)> placeIcon;
 
 private:
     struct Underway : DooberFlight {

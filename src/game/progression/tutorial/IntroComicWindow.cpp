@@ -17,13 +17,15 @@ void IntroComicWindow::OnCreated() {
 }
 
 void IntroComicWindow::OnUpdate() {
-    // It lies over the board, not over a window that the player opened while it plays.
+    // It lies over the board, not over a window that the player opened while it plays; taps on that window leave
+    // its pages where they are.
+    bool seen = true;
     if (auto* group = GetComponent<CanvasGroup>()) {
-        const bool seen = !AppInterface::UIManager->AnyNonOverlayWindowOpen();
+        seen = !AppInterface::UIManager->AnyNonOverlayWindowOpen();
         group->alpha = seen ? 1 : 0;
         group->blocksRaycasts = seen;
     }
-    if (Input::PointerPressed())
+    if (seen && Input::PointerPressed())
         Advance();
 }
 
