@@ -42,6 +42,10 @@ IRandomSource& Platform::RandomSource() {
     return PlatformServices::Find(&ServiceSet::random, __func__);
 }
 
+IRandomSource& Platform::CosmeticRandomSource() {
+    return PlatformServices::Find(&ServiceSet::cosmeticRandom, __func__);
+}
+
 IFileSystem& Platform::Files() {
     return PlatformServices::Find(&ServiceSet::files, __func__);
 }

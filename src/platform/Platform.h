@@ -26,6 +26,8 @@ class Platform {
 public:
     static IClock& Clock();
     static IRandomSource& RandomSource();
+    /// The stream for chance that only decorates (`CosmeticRandom`).
+    static IRandomSource& CosmeticRandomSource();
     static IFileSystem& Files();
     static PreferenceStore& Preferences();
     static IDevice& Device();
@@ -48,6 +50,7 @@ public:
 struct ServiceSet {
     std::shared_ptr<IClock> clock;
     std::shared_ptr<IRandomSource> random;
+    std::shared_ptr<IRandomSource> cosmeticRandom;
     std::shared_ptr<IFileSystem> files;
     std::shared_ptr<PreferenceStore> preferences;
     std::shared_ptr<IDevice> device;

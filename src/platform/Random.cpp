@@ -7,9 +7,19 @@
 
 namespace {
 
-Vector2 OnUnitCircle() {
-    const float angle = Random::Range(0.0f, 2 * Maths::Pi);
-    return {std::cos(angle), std::sin(angle)};
+float RangeFrom(IRandomSource& source, float min, float max) {
+    return std::lerp(min, max, source.NextValue());
+}
+
+int RangeFrom(IRandomSource& source, int min, int max) {
+    return min < max ? source.NextInRange(min, max) : min;
+}
+
+Vector3 InsideUnitSphereFrom(IRandomSource& source) {
+    const float height = RangeFrom(source, -1.0f, 1.0f);
+    const float angle = RangeFrom(source, 0.0f, 2 * Maths::Pi);
+    const Vector2 around = Vector2(std::cos(angle), std::sin(angle)) * std::sqrt(1 - height * height);
+    return Vector3(around.x, height, around.y) * std::cbrt(source.NextValue());
 }
 
 } // namespace
@@ -32,16 +42,23 @@ uint32_t SeededRandom::NextBits() {
     return static_cast<uint32_t>((bits ^ bits >> 31) >> 32);
 }
 
+uint64_t CosmeticSeed(uint64_t seed) {
+    // A start hashed from the seed: both streams run through the same long cycle, from points far apart.
+    SeededRandom mixer(seed);
+    const uint64_t high = mixer.NextBits();
+    return high << 32 | mixer.NextBits();
+}
+
 float Random::Value() {
     return Platform::RandomSource().NextValue();
 }
 
 float Random::Range(float min, float max) {
-    return std::lerp(min, max, Value());
+    return RangeFrom(Platform::RandomSource(), min, max);
 }
 
 int Random::Range(int min, int max) {
-    return min < max ? Platform::RandomSource().NextInRange(min, max) : min;
+    return RangeFrom(Platform::RandomSource(), min, max);
 }
 
 int32_t Random::Int32() {
@@ -53,7 +70,21 @@ uint32_t Random::UInt32() {
 }
 
 Vector3 Random::InsideUnitSphere() {
-    const float height = Range(-1.0f, 1.0f);
-    const Vector2 around = OnUnitCircle() * std::sqrt(1 - height * height);
-    return Vector3(around.x, height, around.y) * std::cbrt(Value());
+    return InsideUnitSphereFrom(Platform::RandomSource());
+}
+
+float CosmeticRandom::Value() {
+    return Platform::CosmeticRandomSource().NextValue();
+}
+
+float CosmeticRandom::Range(float min, float max) {
+    return RangeFrom(Platform::CosmeticRandomSource(), min, max);
+}
+
+int CosmeticRandom::Range(int min, int max) {
+    return RangeFrom(Platform::CosmeticRandomSource(), min, max);
+}
+
+Vector3 CosmeticRandom::InsideUnitSphere() {
+    return InsideUnitSphereFrom(Platform::CosmeticRandomSource());
 }

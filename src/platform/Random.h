@@ -29,7 +29,12 @@ private:
     std::atomic<uint64_t> _state;
 };
 
-/// Draws from the platform's random source.
+/// The seed of the stream that only decorates, made from the seed of the game's stream, so that one seed still
+/// replays a whole run.
+uint64_t CosmeticSeed(uint64_t seed);
+
+/// Draws from the platform's random source: the chance that decides what the game deals (customers, drops, tips,
+/// rewards). Chance that only decorates draws from `CosmeticRandom`.
 namespace Random {
 
 /// From 0 to 1, both included.
@@ -44,3 +49,17 @@ uint32_t UInt32();
 Vector3 InsideUnitSphere();
 
 } // namespace Random
+
+/// Draws from the platform's cosmetic source: the burst of flying icons, a camera's shake, which line a customer says.
+/// It is a stream of its own, so that a window or an icon more never changes what `Random` deals next.
+namespace CosmeticRandom {
+
+/// From 0 to 1, both included.
+float Value();
+/// Both ends are included.
+float Range(float min, float max);
+/// `max` is excluded. An empty range gives `min`.
+int Range(int min, int max);
+Vector3 InsideUnitSphere();
+
+} // namespace CosmeticRandom

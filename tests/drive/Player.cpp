@@ -4,7 +4,9 @@
 #include "core/tasks/Workers.h"
 #include "core/text/Format.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/ui/Ui.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/board/level/GameLevel.h"
 #include "game/foundation/AppInterface.h"
 #include "game/foundation/scenes/SceneTransitionManager.h"
@@ -19,6 +21,11 @@ constexpr int AlertFrames = 2 * Player::FramesPerSecond;
 constexpr float WidgetPatienceSeconds = 2;
 constexpr int DragFrames = 12;
 constexpr int RestFrames = 4;
+/// Strokes of a finger that a list may take to bring a row into view.
+constexpr int MostScrollStrokes = 40;
+/// How much of a list's size one stroke moves it.
+constexpr float ScrollStrokeShare = 0.6f;
+constexpr float ScrollSettleSeconds = 0.3f;
 
 } // namespace
 
@@ -136,8 +143,35 @@ void Player::Tap(const std::string& textOrName) {
 }
 
 void Player::TapInRow(const std::string& textOrName, const std::string& rowText) {
-    TapWhenStill([&] { return UiProbe::FindTapTargetInRow(textOrName, rowText); },
-                 Format("\"{0}\" in \"{1}\"", textOrName, rowText));
+    const std::string what = Format("\"{0}\" in \"{1}\"", textOrName, rowText);
+    for (int stroke = 0; stroke <= MostScrollStrokes; ++stroke) {
+        const UiProbe::RowControl found = UiProbe::FindControlInRow(textOrName, rowText);
+        if (!found.control)
+            throw DriveError(Format("cannot tap {0}: {1}", what, found.problem));
+        if (!ScrollTowards(*found.control)) {
+            SceneObject& control = *found.control;
+            return TapWhenStill([&] { return UiProbe::FindTapTarget(control); }, what);
+        }
+    }
+    throw DriveError(Format("cannot tap {0}: its list does not scroll that far", what));
+}
+
+bool Player::ScrollTowards(SceneObject& control) {
+    const ScrollView* view = control.GetComponentInParent<ScrollView>();
+    if (!view || !control.IsActiveInHierarchy())
+        return false;
+    Ui::UpdateLayout();
+    const Rect window = RectTransform::Of(view->Owner()).ScreenRect();
+    const Rect target = RectTransform::Of(control).ScreenRect();
+    if (target.Intersection(window) == target)
+        return false;
+    // A finger on the list carries its content: towards the middle, by at most a stroke that starts and ends on it.
+    const Vector2 reach = window.Size() * ScrollStrokeShare;
+    const Vector2 stroke = glm::clamp(window.Center() - target.Center(), -reach, reach);
+    const Vector2 from = window.Center() - stroke / 2.0f;
+    Drag(from, from + stroke);
+    RunSeconds(ScrollSettleSeconds);
+    return true;
 }
 
 void Player::TapWhenStill(FunctionRef<UiProbe::TapTarget()> find, const std::string& what) {

@@ -47,7 +47,8 @@ public:
     void Pinch(Vector2 centre, float spread, float factor);
     /// Waits a moment for a widget that is still arriving, then throws if no tap can reach it.
     void Tap(const std::string& textOrName);
-    /// The same for the control so called within the row that shows `rowText`.
+    /// The same for the control so called within the row that shows `rowText`, first scrolling its list with a finger
+    /// until the control is wholly in view.
     void TapInRow(const std::string& textOrName, const std::string& rowText);
 
     void SaveScreenshot(const std::filesystem::path& path);
@@ -62,6 +63,8 @@ public:
 
 private:
     void TapWhenStill(FunctionRef<UiProbe::TapTarget()> find, const std::string& what);
+    /// Drags the list that holds the control once towards it, unless it is wholly in view or in no list.
+    bool ScrollTowards(SceneObject& control);
 
     std::unique_ptr<FrameRenderer> _renderer;
 };

@@ -30,6 +30,22 @@ TEST(Random, StaysWithinItsRanges) {
     EXPECT_EQ(Random::Range(INT_MIN, INT_MAX), INT_MAX - 1);
 }
 
+TEST(Random, DecorationDrawsFromAStreamOfItsOwnThatTheSeedReplays) {
+    const auto decorations = [](uint64_t seed, int draws) {
+        TestPlatform platform({}, seed);
+        std::vector<float> drawn;
+        for (int draw = 0; draw < draws; ++draw)
+            drawn.push_back(CosmeticRandom::Range(-80.0f, 80.0f));
+        return std::pair(drawn, Random::UInt32());
+    };
+    const auto [few, gameAfterFew] = decorations(7, 3);
+    const auto [many, gameAfterMany] = decorations(7, 40);
+    EXPECT_EQ(gameAfterFew, SeededRandom(7).NextBits());
+    EXPECT_EQ(gameAfterMany, gameAfterFew);
+    EXPECT_EQ(std::vector(many.begin(), many.begin() + 3), few);
+    EXPECT_NE(decorations(8, 3).first, few);
+}
+
 TEST(NotificationQueue, HandsOverOnceAndTakesBack) {
     TestPlatform platform;
     NotificationQueue queue;

@@ -17,15 +17,19 @@ public:
     /// With no data folder it uses a temporary one.
     explicit TestPlatform(const std::filesystem::path& dataFolder = {}, uint64_t seed = 1)
         : random(seed),
+          cosmeticRandom(CosmeticSeed(seed)),
           files(dataFolder.empty() ? _temporary.Path() : dataFolder),
           preferences(Borrow(files), DataFolder() / PreferenceStore::FileName),
-          _services({Borrow(clock), Borrow(random), Borrow(files), Borrow(preferences), Borrow(device),
-                     Borrow(environment), Borrow(notifications), Borrow(shell), Borrow(http)}) {}
+          _services({Borrow(clock), Borrow(random), Borrow(cosmeticRandom), Borrow(files), Borrow(preferences),
+                     Borrow(device), Borrow(environment), Borrow(notifications), Borrow(shell), Borrow(http)}) {}
 
     std::filesystem::path DataFolder() const { return files.PersistentFolder(); }
 
     ManualClock clock;
+    /// What decides the game's outcomes.
     ScriptedRandom random;
+    /// What only decorates; queued results for `random` never reach it.
+    SeededRandom cosmeticRandom;
     FaultyFileSystem files;
     PreferenceStore preferences;
     FakeDevice device;

@@ -175,10 +175,10 @@ TapTarget UiProbe::FindTapTarget(std::string_view textOrName) {
     return FindTapTarget(*matches.front());
 }
 
-TapTarget UiProbe::FindTapTargetInRow(std::string_view textOrName, std::string_view rowText) {
+UiProbe::RowControl UiProbe::FindControlInRow(std::string_view textOrName, std::string_view rowText) {
     const std::vector<SceneObject*> labels = ShownObjectsCalled(rowText);
     if (labels.empty())
-        return {{}, Format("nothing on the screen reads or is named \"{0}\"", rowText)};
+        return {nullptr, Format("nothing on the screen reads or is named \"{0}\"", rowText)};
     std::vector<SceneObject*> controls;
     for (SceneObject* label : labels) {
         SceneObject* control = ControlInRowOf(*label, textOrName);
@@ -186,10 +186,10 @@ TapTarget UiProbe::FindTapTargetInRow(std::string_view textOrName, std::string_v
             controls.push_back(control);
     }
     if (controls.empty())
-        return {{}, Format("no row that shows \"{0}\" has one \"{1}\"", rowText, textOrName)};
+        return {nullptr, Format("no row that shows \"{0}\" has one \"{1}\"", rowText, textOrName)};
     if (controls.size() > 1)
-        return {{}, Format("{0} rows show \"{1}\" and have a \"{2}\"", controls.size(), rowText, textOrName)};
-    return FindTapTarget(*controls.front());
+        return {nullptr, Format("{0} rows show \"{1}\" and have a \"{2}\"", controls.size(), rowText, textOrName)};
+    return {controls.front(), ""};
 }
 
 TapTarget UiProbe::FindTapTarget(SceneObject& object) {

@@ -28,10 +28,16 @@ bool ShowsText(std::string_view text);
 /// controls to other things and the front to the back. Scrolls it into view if need be.
 TapTarget FindTapTarget(std::string_view textOrName);
 TapTarget FindTapTarget(SceneObject& object);
-/// The same within the row that shows `rowText`: the smallest object around a label with exactly those words that
-/// holds one control so called, switched on or not, and no more than the item of a scrolled list that the label is in.
-/// Scrolls the row into view if need be. Fails if no row, or more than one, has such a control.
-TapTarget FindTapTargetInRow(std::string_view textOrName, std::string_view rowText);
+/// A control found in a row, or else why there is none.
+struct RowControl {
+    SceneObject* control = nullptr;
+    std::string problem;
+};
+
+/// The control with that text, name or end of a path within the row that shows `rowText`: the smallest object around
+/// a label with exactly those words that holds one control so called, switched on or not, and no more than the item of
+/// a scrolled list that the label is in. Fails if no row, or more than one, has such a control.
+RowControl FindControlInRow(std::string_view textOrName, std::string_view rowText);
 
 /// A point on each control that a tap would reach as things stand.
 std::vector<Vector2> TappablePoints();

@@ -54,9 +54,11 @@ ServiceSet MakeServices(const std::filesystem::path& dataFolder, const DesktopOp
     files->DeleteAbandonedDrafts();
     const auto device = std::make_shared<DesktopDevice>(*files, options.appVersion, options.isDebugBuild);
     const auto presenter = DesktopNotifications::SystemPresenter(device->Facts().productName);
+    const uint64_t seed = std::random_device()();
     return {
         .clock = clock,
-        .random = std::make_shared<SeededRandom>(std::random_device()()),
+        .random = std::make_shared<SeededRandom>(seed),
+        .cosmeticRandom = std::make_shared<SeededRandom>(CosmeticSeed(seed)),
         .files = files,
         .preferences = std::make_shared<PreferenceStore>(files, dataFolder / PreferenceStore::FileName),
         .device = device,

@@ -100,15 +100,22 @@ protected:
     }
 
     void TapIn(std::string_view control, std::string_view row) {
-        const UiProbe::TapTarget target = UiProbe::FindTapTargetInRow(control, row);
+        const UiProbe::RowControl found = UiProbe::FindControlInRow(control, row);
+        ASSERT_TRUE(found.control) << found.problem;
+        const UiProbe::TapTarget target = UiProbe::FindTapTarget(*found.control);
         ASSERT_TRUE(target.point) << target.problem;
         TapAt(*target.point);
+    }
+
+    static std::string Problem(std::string_view control, std::string_view row) {
+        const UiProbe::RowControl found = UiProbe::FindControlInRow(control, row);
+        return found.control ? UiProbe::FindTapTarget(*found.control).problem : found.problem;
     }
 
     std::vector<std::string> cooked;
 };
 
-TEST_F(RowListTest, ATapInARowScrollsToItAndPressesItsOwnControl) {
+TEST_F(RowListTest, ATapInARowPressesItsOwnControl) {
     TapIn("Cook", "Tart");
     TapIn("Cook", "Eggs");
     TapIn("Label", "Pancakes");
@@ -117,15 +124,14 @@ TEST_F(RowListTest, ATapInARowScrollsToItAndPressesItsOwnControl) {
 
 TEST_F(RowListTest, ARowWithoutTheControlFailsRatherThanPressingANeighbour) {
     At("View/Content/Pie/Cook").SetActive(false);
-    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Pie").problem, HasSubstr("Pie/Cook is switched off"));
+    EXPECT_THAT(Problem("Cook", "Pie"), HasSubstr("Pie/Cook is switched off"));
     At("View/Content/Pie/Cook").SetParent(&At("View/Content/Eggs"));
     for (const char* row : {"Pie", "Eggs"}) {
-        EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", row).problem,
-                    HasSubstr(Format("no row that shows \"{0}\" has one \"Cook\"", row)));
+        EXPECT_THAT(Problem("Cook", row), HasSubstr(Format("no row that shows \"{0}\" has one \"Cook\"", row)));
     }
     Get<Text>("View/Content/Jam/Name").SetText("Tart");
-    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Tart").problem, HasSubstr("2 rows show \"Tart\""));
-    EXPECT_THAT(UiProbe::FindTapTargetInRow("Cook", "Soup").problem, HasSubstr("nothing on the screen"));
+    EXPECT_THAT(Problem("Cook", "Tart"), HasSubstr("2 rows show \"Tart\""));
+    EXPECT_THAT(Problem("Cook", "Soup"), HasSubstr("nothing on the screen"));
     EXPECT_THAT(cooked, ElementsAre());
 }
 

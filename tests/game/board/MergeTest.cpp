@@ -282,6 +282,8 @@ TEST_F(Merge, APlaceholderIsDrawnOnceAndPassesOnItsSources) {
 
     player.platform.random.QueueValues({0.1f, 0.9f});
     player.platform.random.QueueInts({1});
+    for (int shown = 0; shown < 3; ++shown)
+        ItemFactory::GetPrefabBaseItem(9003)->Icon(); // showing it leaves the queued draws to the making
     Items().AddItem(9003);
     EXPECT_THAT(CellsOf(Crate), SizeIs(1));
     EXPECT_EQ(Items().AddItem(9003), nullptr);

@@ -69,6 +69,16 @@ TEST_F(UIManagerTest, CoinsFlyInTiersAndAreCreditedAsTheyLand) {
     EXPECT_EQ(Gold(), before + 1000);
 }
 
+TEST_F(UIManagerTest, FlyingIconsAndAShakeLeaveWhatTheGameDealsAlone) {
+    player.platform.random.Seed(42);
+    Windows().SpawnCoinDoobers({}, 0, 1000);
+    Windows().SpawnCoinDoobers({}, 1, 13);
+    CameraManager::instance->ShakeCamera();
+    Drive("wait 0.3");
+    ASSERT_GE(Windows().GetComponentsInChildren<Doober>().size(), 10u);
+    EXPECT_EQ(Random::UInt32(), SeededRandom(42).NextBits());
+}
+
 TEST_F(UIManagerTest, CoinsInFlightAreSavedExactlyOnceWhenThePlayerLeaves) {
     for (const char* leaving : {"restart", "pause\nkill", "pause\nresume"}) {
         const int before = Gold();

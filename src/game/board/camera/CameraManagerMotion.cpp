@@ -243,7 +243,7 @@ void CameraManager::ShakeCamera(float amount, float duration) {
 Routine CameraManager::Shake() {
     _isShaking = true;
     while (_shakeDuration > ShakeEndSeconds) {
-        movableCamera->Owner().SetLocalPosition(_originalPos + Random::InsideUnitSphere() * _shakeAmount);
+        movableCamera->Owner().SetLocalPosition(_originalPos + CosmeticRandom::InsideUnitSphere() * _shakeAmount);
         _shakeDuration -= Time::DeltaTime();
         co_await NextFrame();
     }

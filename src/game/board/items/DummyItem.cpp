@@ -4,7 +4,7 @@
 #include "core/reflection/Describe.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
-#include "platform/Random.h"
+#include "platform/Platform.h"
 
 DESCRIBE(DummyItem);
 
@@ -15,14 +15,22 @@ DESCRIBE(RandomItemDummy)
 DESCRIBE(KeyItemDummy).Field("itemLevelSkips", &KeyItemDummy::itemLevelSkips);
 
 Sprite* DummyItem::Icon() const {
-    const BaseItemScript* real = GetRealItem();
+    const BaseItemScript* real = ShownItem();
     return real ? real->Icon() : nullptr;
 }
 
 BaseItemScript* RandomItemDummy::GetRealItem() const {
-    if (Random::Value() > chanceForAnyItem || chanceForAnyItem == 0 || possibleItems.empty())
+    return Draw(Platform::RandomSource());
+}
+
+BaseItemScript* RandomItemDummy::ShownItem() const {
+    return Draw(Platform::CosmeticRandomSource());
+}
+
+BaseItemScript* RandomItemDummy::Draw(IRandomSource& chance) const {
+    if (chance.NextValue() > chanceForAnyItem || chanceForAnyItem == 0 || possibleItems.empty())
         return nullptr;
-    return possibleItems[Random::Range(0, CountOf(possibleItems))];
+    return possibleItems[chance.NextInRange(0, CountOf(possibleItems))];
 }
 
 std::vector<BaseItemScript*> RandomItemDummy::GetPossibleItems() const {

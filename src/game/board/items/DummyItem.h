@@ -2,6 +2,8 @@
 
 #include "game/board/items/BaseItemScript.h"
 
+class IRandomSource;
+
 /// A template that stands for a real item, chosen only when an item is made from it.
 class DummyItem : public BaseItemScript {
 public:
@@ -9,7 +11,12 @@ public:
     virtual BaseItemScript* GetRealItem() const = 0;
     virtual std::vector<BaseItemScript*> GetPossibleItems() const = 0;
 
+    /// The icon of the item it stands for, which may differ from one call to the next.
     Sprite* Icon() const override;
+
+protected:
+    /// The template its icon shows. Showing it must not use up the chance that decides what is made.
+    virtual BaseItemScript* ShownItem() const { return GetRealItem(); }
 };
 
 /// Stands for a random one of its candidates, drawn anew each time.
@@ -22,6 +29,12 @@ public:
     float chanceForAnyItem = 1;
     /// The candidates, each as likely as the others; empty makes nothing.
     std::vector<Ref<BaseItemScript>> possibleItems;
+
+protected:
+    BaseItemScript* ShownItem() const override;
+
+private:
+    BaseItemScript* Draw(IRandomSource& chance) const;
 };
 
 /// Stands for the key item that the player should chase next on the current level.

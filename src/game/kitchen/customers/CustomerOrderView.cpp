@@ -66,7 +66,7 @@ void CustomerOrderView::Populate(NPCTrader& customer) {
     BaseItemScript& wanted = *customer.desiredItem;
     ClearRecipeRewards();
     if (phraseText && !phrases.empty())
-        phraseText->SetText(Format(phrases[Random::Range(0, CountOf(phrases))], wanted.displayName));
+        phraseText->SetText(Format(phrases[CosmeticRandom::Range(0, CountOf(phrases))], wanted.displayName));
     ShowHeading(*customer.BaseItem());
     if (uniqueName)
         uniqueName->SetUniqueName(customer.BaseItem()->displayName + "_button");

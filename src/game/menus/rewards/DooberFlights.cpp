@@ -78,8 +78,8 @@ Routine DooberFlights::Animate(std::shared_ptr<Underway> flight) {
     icon->SetLocalScale(icon->LocalScale() * flight->scale);
 
     const float hoverSeconds = HoverSeconds + flight->extraHoverDelay;
-    const Vector3 hover =
-        start + Vector3{Random::Range(HoverArea.x, HoverArea.XMax()), Random::Range(HoverArea.y, HoverArea.YMax()), 0};
+    const Vector3 hover = start + Vector3{CosmeticRandom::Range(HoverArea.x, HoverArea.XMax()),
+                                          CosmeticRandom::Range(HoverArea.y, HoverArea.YMax()), 0};
     for (float elapsed = 0; elapsed < hoverSeconds && flight->target; elapsed += Time::DeltaTime()) {
         icon->SetPosition(Maths::Lerp(start, hover, Eased(Ease::OutCubic, elapsed / hoverSeconds)));
         co_await NextFrame();
