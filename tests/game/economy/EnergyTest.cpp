@@ -1,8 +1,22 @@
 #include "EconomyTest.h"
 
+#include "core/text/Strings.h"
+
 namespace {
 
-using EnergyTest = EconomyTest;
+/// The meter of these examples holds 80 and gains one every five minutes, however the sample game is tuned.
+class EnergyTest : public EconomyTest {
+protected:
+    EnergyTest() {
+        const std::string tuned = R"("maxEnergy": { "constValue": 50 }, "energyGainHMS": [0, 3, 0])";
+        const std::string economy = player.game.Files().Read("Managers/Economy");
+        if (!Strings::Contains(economy, tuned))
+            throw std::logic_error("the energy of Managers/Economy is written otherwise now");
+        AddContent(
+            "Managers/Economy",
+            Strings::Replace(economy, tuned, R"("maxEnergy": { "constValue": 80 }, "energyGainHMS": [0, 5, 0])"));
+    }
+};
 
 TEST_F(EnergyTest, TimeAwayIsCaughtUpAsFarAsTheMaximum) {
     player.Start();

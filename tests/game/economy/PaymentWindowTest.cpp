@@ -58,25 +58,25 @@ protected:
 
 TEST_F(PaymentWindowTest, ATimerCostsWhatIsLeftAtTheMomentOfPaying) {
     OpenForTimer(40);
-    EXPECT_EQ(window->costText->GetText(), "45");
+    EXPECT_EQ(window->costText->GetText(), "53");
     player.SkipSeconds(60);
-    EXPECT_EQ(window->costText->GetText(), "44");
+    EXPECT_EQ(window->costText->GetText(), "52");
 
     Wallet().SetGemsAmount(100);
     window->yesButton->Click();
     window->yesButton->Click();
 
-    EXPECT_EQ(Wallet().GemsAmount(), 56);
+    EXPECT_EQ(Wallet().GemsAmount(), 48);
     EXPECT_EQ(timer->completions, 1);
     EXPECT_EQ(LastEvent("currency_spent"),
-              R"({"source":"Oven","item_id":-1,"item_desc":"Bread","currency":"gems","amount":44,"index":-1})");
+              R"({"source":"Oven","item_id":-1,"item_desc":"Bread","currency":"gems","amount":52,"index":-1})");
     EXPECT_FALSE(window);
 }
 
 TEST_F(PaymentWindowTest, ShortOfGemsItOpensThePopupAndShortOfGoldItDoesNothing) {
     Wallet().SetGemsAmount(20);
     OpenForTimer(25);
-    Drive("tap Finish\nexpect text \"20/30\"\nback\nback\nexpect no window PaymentWindow");
+    Drive("tap Finish\nexpect text \"20/38\"\nback\nback\nexpect no window PaymentWindow");
     EXPECT_EQ(Wallet().GemsAmount(), 20);
     EXPECT_EQ(timer->completions, 0);
 

@@ -31,9 +31,9 @@ TEST_F(PlayerLevelTest, OneGainClimbsSeveralLevelsAndOpensOneWindow) {
     EXPECT_EQ(level.CurrentExperience(), 5);
     EXPECT_THAT(gains, testing::ElementsAre(29, 51));
     EXPECT_EQ(level.CoinsFromLevelUp(3), 100);
-    EXPECT_EQ(level.EnergyFromLevelUp(99), 50);
+    EXPECT_EQ(level.EnergyFromLevelUp(99), 11);
     Drive(R"(wait 2
-             expect text "+10"
+             expect text "+6"
              tap "Hooray!"
              expect no window CelebrationWindow
              restart

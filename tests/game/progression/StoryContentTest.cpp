@@ -115,7 +115,7 @@ TEST_F(StoryContentTest, TheOddmentsPassWhatAlwaysHoldsAndWaitOnAFreshGame) {
 
 TEST_F(StoryContentTest, ACloudClearedBeforeItsQuestStillCounts) {
     player.Start();
-    Drive("tap 12 7\n wait 3");
+    Drive("call EnergyManager.CurrentEnergy 80\n tap 12 7\n wait 3");
     ASSERT_EQ(ObjectUniqueName::GetObject("MistyGlade"), nullptr);
 
     const Quest& quest = StartQuest("IntoTheMist");

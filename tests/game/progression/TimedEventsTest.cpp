@@ -106,7 +106,7 @@ TEST_F(TimedEventWindowTest, MergesEarnAPrizeAndTheGoldenTicketOpensAnother) {
              tap "Hooray!"
              restart
              expect CurrencyManager.goldAmount 50
-             expect CurrencyManager.gemsAmount 110
+             expect CurrencyManager.gemsAmount 50
              expect TimedEventManager.HasPurchasedVIP true
              expect TimedEventManager.HasUnclaimedRewards false)");
 }
