@@ -41,7 +41,9 @@ TEST_F(DailyOrdersTest, TheBonusIsPlacedOnceWhenTheLastOrderIsDelivered) {
         for (const auto& order : Board().CurrentOrders())
             Pantry().AddItemID(order->itemUniqueId, order->requiredQuantity);
         const int chests = CountOnBoard(TreasureChest);
-        Drive(Format("tap item \"Order Board\"\nrepeat {0} tap \"Deliver\"\n{1}\nwait 3",
+        // A restart of a new game brings the opening comic back over the board; a player reads it first.
+        Drive(Format("if text \"Tap to go on\" repeat 4 tap \"Tap to go on\"\nwait 1\ntap item \"Order Board\"\nrepeat "
+                     "{0} tap \"Deliver\"\n{1}\nwait 3",
                      Board().CurrentOrders().size(), leaving));
         EXPECT_EQ(CountOnBoard(TreasureChest), chests + 1);
 

@@ -297,7 +297,6 @@ tap item "Wheat"
 wait 0.5)");
     SceneObject& info = Windows().ActiveGameOverlayHudMenu()->itemInfoPanel->Owner();
     ASSERT_TRUE(info.IsActiveInHierarchy());
-    const Rect resting = RectTransform::Of(info).ScreenRect();
     const Vector3 wheat = GameLevel::Current()->World()->selectedItem->GetPosition();
     const auto ground = [](Vector2 screenPoint) {
         const Ray ray = Ref(Camera::Main())->ScreenPointToRay(screenPoint);
@@ -314,6 +313,11 @@ wait 0.5)");
         Drive(Format("tap screen {0} {1}\nwait 0.5", at.x, at.y));
         return DooberFlights::OnScreen(wheat);
     };
+
+    // Where the panel rests, with the wheat high on the screen, wherever the camera started.
+    select(Screen::Size().y / 2 + 40);
+    ASSERT_TRUE(info.IsActiveInHierarchy());
+    const Rect resting = RectTransform::Of(info).ScreenRect();
 
     const Vector3 low = select(resting.y + resting.height / 2);
     ASSERT_TRUE(info.IsActiveInHierarchy());
