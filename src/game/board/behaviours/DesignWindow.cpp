@@ -1,6 +1,7 @@
 #include "game/board/behaviours/DesignWindow.h"
 
 #include "core/reflection/Describe.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextStyle.h"
@@ -49,6 +50,8 @@ GameStatic<bool> DesignWindow::IsDesignMode;
 namespace {
 
 constexpr float GlideSeconds = 0.5f;
+/// Of the view's width and height, on each side.
+constexpr float SlotViewMargin = 0.1f;
 
 GroundManager& CurrentGround() {
     return *GameLevel::Current()->Ground();
@@ -79,10 +82,29 @@ void DesignWindow::OnUpdate() {
 void DesignWindow::SetMenuToBeVisible(bool visible) {
     DefaultMenu::SetMenuToBeVisible(visible);
     IsDesignMode = visible;
-    if (!visible || !_slotHudElements.empty())
+    if (!visible)
         return;
-    for (std::size_t i = 0; i < std::min(groundTypes.size(), groundTypeIcons.size()); ++i)
-        AddMarkers(groundTypes[i], groundTypeIcons[i]);
+    if (_slotHudElements.empty()) {
+        for (std::size_t i = 0; i < std::min(groundTypes.size(), groundTypeIcons.size()); ++i)
+            AddMarkers(groundTypes[i], groundTypeIcons[i]);
+    }
+    BringSlotsIntoView();
+}
+
+void DesignWindow::BringSlotsIntoView() {
+    const Camera* camera = Camera::Main();
+    if (!camera || !CameraManager::instance || _slotHudElements.empty())
+        return;
+    // The margin keeps a slot under the wallet or the hint from counting as seen.
+    const auto offCentre = [camera](const SceneObject& marker) {
+        const Vector3 viewport = camera->WorldToViewportPoint(marker.Position());
+        return glm::max(std::abs(viewport.x - 0.5f), std::abs(viewport.y - 0.5f));
+    };
+    constexpr float InView = 0.5f - SlotViewMargin;
+    const auto nearest = std::ranges::min_element(_slotHudElements, {},
+                                                  [&](const Ref<SceneObject>& marker) { return offCentre(*marker); });
+    if (offCentre(**nearest) > InView)
+        CameraManager::instance->MoveCameraToLocation((*nearest)->Position(), GlideSeconds);
 }
 
 void DesignWindow::AddMarkers(GroundType kind, Sprite* icon) {

@@ -69,6 +69,8 @@ private:
     void OnUpdate() override;
     void AddMarkers(GroundType kind, Sprite* icon);
     void RemoveMarkers();
+    /// With no slot on screen, glides the view to the slot nearest its centre.
+    void BringSlotsIntoView();
     void AddStorageCard(BaseItemScript& item, Vector2Int cell);
 
     std::vector<Ref<SceneObject>> _slotHudElements;
