@@ -7,7 +7,20 @@ using testing::ThrowsMessage;
 
 namespace {
 
-using DriveScriptTest = GameTest;
+/// A script line and what its error must say.
+struct Refusal {
+    const char* line;
+    const char* error;
+};
+
+class DriveScriptTest : public GameTest {
+protected:
+    void ExpectRefusals(std::initializer_list<Refusal> refusals) {
+        for (const Refusal& refusal : refusals)
+            EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error)))
+                << refusal.line;
+    }
+};
 
 TEST_F(DriveScriptTest, RepeatingNoTimesRunsNothingAndOnlyNumbersCompare) {
     // Merging what is not there fails, so this line passes only if it runs nothing.
@@ -25,19 +38,14 @@ TEST_F(DriveScriptTest, FilesAreNamedWithinTheDataFolderAndPatternsMatchWholeNam
     Drive("expect file \"GameData/Save*.dat\"\nexpect file \"*/SaveGame.dat\"\nexpect no file \"*/Game.dat\"");
     Drive("expect no file \"GameData/*/SaveGame.dat\"");
 
-    const struct {
-        const char* line;
-        const char* error;
-    } refusals[] = {
+    ExpectRefusals({
         {"truncate \"../outside\" 0", "within the data folder"},
         {"expect file \"../*\"", "within the data folder"},
         {"truncate \"GameData/Nothing.dat\" 0", "no such file"},
         {"truncate \"GameData/SaveGame.dat\" 100000000", "at most its own length"},
         {"truncate \"GameData/SaveGame.dat\" -1", "at most its own length"},
         {"qa", "before the game starts"},
-    };
-    for (const auto& refusal : refusals)
-        EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error))) << refusal.line;
+    });
     Drive("expect file \"GameData/SaveGame.dat\"");
 }
 
@@ -72,18 +80,13 @@ TEST_F(DriveScriptTest, SpawnPlacesAnItemThatIsSavedAndSaysWhyItCannot) {
                        R"(, "displayName": "Speckled Egg" } })");
     Drive("wait until board\nspawn \"BrownEgg\" 10 15\nrestart\nwait until board\nexpect items \"BrownEgg\" 1");
 
-    const struct {
-        const char* line;
-        const char* error;
-    } refusals[] = {
+    ExpectRefusals({
         {"spawn \"Speckled Egg\" 10 15", "more than one item is called \"Speckled Egg\": name its template"},
         {"spawn \"Nothing\" 10 15", "there is no item \"Nothing\""},
         {"spawn \"BlueEgg\" 10 15", "(10, 15) is taken by Speckled Egg"},
         {"spawn \"BlueEgg\" 1 1", "(1, 1) is no land"},
         {"spawn \"BlueEgg\" 20 20", "(20, 20) is land where no item stands"},
-    };
-    for (const auto& refusal : refusals)
-        EXPECT_THAT([&] { Drive(refusal.line); }, ThrowsMessage<DriveError>(HasSubstr(refusal.error))) << refusal.line;
+    });
     Drive("expect no items \"BlueEgg\" > 0");
 }
 

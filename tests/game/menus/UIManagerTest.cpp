@@ -56,6 +56,22 @@ protected:
 
     static UIManager& Windows() { return *AppInterface::UIManager; }
     static int Gold() { return AppInterface::CurrencyManager->GoldAmount(); }
+
+    /// What reads `text` hides and takes no tap while a window is open over the board, and is back once it closes.
+    void ExpectStepsAsideUnderAWindow(const char* text) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(UiProbe::ShowsText(text));
+
+        const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
+        Drive("wait 0.5");
+        EXPECT_FALSE(UiProbe::ShowsText(text));
+        EXPECT_FALSE(UiProbe::FindTapTarget(text).point);
+
+        settings->CloseMenu();
+        Drive("wait 0.5");
+        EXPECT_TRUE(UiProbe::ShowsText(text));
+        EXPECT_TRUE(UiProbe::FindTapTarget(text).point);
+    }
 };
 
 TEST_F(UIManagerTest, CoinsFlyInTiersAndAreCreditedAsTheyLand) {
@@ -164,17 +180,7 @@ TEST_F(UIManagerTest, TheGameIsDarkAndUntouchableWhileADimmingWindowIsOpen) {
 TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
     AppInterface::NotificationManager->ScheduleNotification({.text = "Soup is ready!"});
     Drive("wait 0.5");
-    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
-
-    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
-    Drive("wait 0.5");
-    EXPECT_FALSE(UiProbe::ShowsText("Soup is ready!"));
-    EXPECT_FALSE(UiProbe::FindTapTarget("Soup is ready!").point);
-
-    settings->CloseMenu();
-    Drive("wait 0.5");
-    EXPECT_TRUE(UiProbe::ShowsText("Soup is ready!"));
-    EXPECT_TRUE(UiProbe::FindTapTarget("Soup is ready!").point);
+    ExpectStepsAsideUnderAWindow("Soup is ready!");
 
     // Five seconds from when it first showed, window or not.
     Drive("wait 3.6");
@@ -183,17 +189,7 @@ TEST_F(UIManagerTest, ABannerNeverCoversAnOpenWindowAndKeepsItsTime) {
 
 TEST_F(UIManagerTest, ItemOverlaysStepAsideWhileAWindowIsOpenOverTheBoard) {
     Drive("wait 0.5");
-    ASSERT_TRUE(UiProbe::ShowsText("Trade"));
-
-    const Ref<SettingsMenu> settings = Windows().ShowSettingsWidow();
-    Drive("wait 0.5");
-    EXPECT_FALSE(UiProbe::ShowsText("Trade"));
-    EXPECT_FALSE(UiProbe::FindTapTarget("Trade").point);
-
-    settings->CloseMenu();
-    Drive("wait 0.5");
-    EXPECT_TRUE(UiProbe::ShowsText("Trade"));
-    EXPECT_TRUE(UiProbe::FindTapTarget("Trade").point);
+    ExpectStepsAsideUnderAWindow("Trade");
 }
 
 TEST_F(UIManagerTest, TheHudsSideColumnsStepAsideWhileAWindowIsOpenOverTheBoard) {
