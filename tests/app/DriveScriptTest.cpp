@@ -1,6 +1,9 @@
+#include "drive/Script.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Lifetime.h"
 #include "support/game/GameTest.h"
+
+#include <sstream>
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -31,6 +34,25 @@ TEST_F(DriveScriptTest, RepeatingNoTimesRunsNothingAndOnlyNumbersCompare) {
     for (const char* line : {"expect no cell 3 3 > 5", "expect cell 3 3 > 5", "expect no cell 3 3 < 5"})
         EXPECT_THAT([&] { Drive(line); }, ThrowsMessage<DriveError>(HasSubstr("which is no number"))) << line;
     EXPECT_THAT([&] { Drive("repeat -1 back"); }, ThrowsMessage<DriveError>(HasSubstr("fewer than 0")));
+}
+
+TEST_F(DriveScriptTest, LinesTypedAtTheGameReportAFailureAndGoOn) {
+    AddContent("ItemPrefabs/Test/BrownEgg",
+               R"({ "extends": "ItemPrefabs/Poultry/Egg", "BaseItemScript": { "uniqueId": 9901 } })");
+    std::istringstream typed("allow-error \"\"\nwait until board\nmerge \"Nothing\"\nspawn \"BrownEgg\" 10 15\n"
+                             "frobnicate\n");
+    std::ostringstream said;
+    Script(player, said).Run(typed, "input", Script::OnFailure::Report);
+
+    EXPECT_THAT(said.str(), HasSubstr("input:3: merge \"Nothing\""));
+    EXPECT_THAT(said.str(), HasSubstr("input:5: frobnicate"));
+    // The line between the two failures still played.
+    Drive("expect items \"BrownEgg\" 1");
+    // A script read from a file ends at its first failure.
+    std::istringstream file("merge \"Nothing\"\nspawn \"BrownEgg\" 10 16\n");
+    EXPECT_THAT([&] { Script(player, said).Run(file, "file.drive"); },
+                ThrowsMessage<DriveError>(HasSubstr("file.drive:1:")));
+    Drive("expect items \"BrownEgg\" 1");
 }
 
 TEST_F(DriveScriptTest, FilesAreNamedWithinTheDataFolderAndPatternsMatchWholeNames) {

@@ -26,7 +26,10 @@ void Drive(const DriveOptions& options) {
         player.game.CheckContent();
 
     Script script(player, std::cout, options.seed);
-    script.Run(fromInput ? std::cin : file, fromInput ? "input" : options.script);
+    if (fromInput)
+        script.Run(std::cin, "input", Script::OnFailure::Report);
+    else
+        script.Run(file, options.script);
     script.Finish();
 }
 

@@ -159,14 +159,17 @@ Script::~Script() {
         _player.afterFrame = nullptr;
 }
 
-void Script::Run(std::istream& lines, const std::string& name) {
+void Script::Run(std::istream& lines, const std::string& name, OnFailure onFailure) {
     int number = 0;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         try {
             RunLine(line);
         } catch (const std::exception& error) {
-            throw DriveError(Format("{0}:{1}: {2}: {3}", name, number, Strings::Trim(line), error.what()));
+            const auto message = Format("{0}:{1}: {2}: {3}", name, number, Strings::Trim(line), error.what());
+            if (onFailure == OnFailure::Stop)
+                throw DriveError(message);
+            _output << message << std::endl;
         }
     }
     if (lines.bad())

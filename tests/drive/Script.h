@@ -20,8 +20,12 @@ public:
     Script(Player& player, std::ostream& output, std::uint64_t seed = 1);
     ~Script();
 
+    /// What a failed command does: end the run, or be reported and let the next line go on (someone typing at the
+    /// game keeps it).
+    enum class OnFailure { Stop, Report };
+
     /// Starts the game before the first command that needs it. An error names `name` and the line.
-    void Run(std::istream& lines, const std::string& name);
+    void Run(std::istream& lines, const std::string& name, OnFailure onFailure = OnFailure::Stop);
     /// Quits the game, and answers for what that logs.
     void Finish();
 
