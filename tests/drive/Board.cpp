@@ -15,6 +15,8 @@
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/board/level/MergeBonusItem.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
 #include "game/menus/overlays/ClearProgressBar.h"
@@ -271,6 +273,53 @@ void Board::TapFlyer(Player& player, bool offersVideo) {
                                 offersVideo ? "with a video" : "with goods",
                                 point ? ToText(Vector2Int(*point)) : "nowhere"));
     player.TapAt(*point);
+}
+
+namespace {
+
+const SceneObject* FloatingNamed(const std::string& what) {
+    if (what == "bubble") {
+        const ItemOverflowBubble* bubble = Level().overflowBubble.Get();
+        const SceneObject* shown = bubble ? bubble->displayObject.Get() : nullptr;
+        if (!shown || !shown->IsActiveInHierarchy())
+            throw DriveError("the overflow bubble is not shown");
+        return shown;
+    }
+    if (what != "offer")
+        throw DriveError(Format("\"{0}\" is neither offer nor bubble", what));
+    const MergeBonusItem* newest = nullptr;
+    for (const MergeBonusItem* offer : SceneManager::FindAll<MergeBonusItem>()) {
+        if (!offer->Owner().IsDoomed())
+            newest = offer;
+    }
+    if (!newest)
+        throw DriveError("no merge-bonus offer floats over the board");
+    return &newest->Owner();
+}
+
+} // namespace
+
+Vector2 Board::PointOnFloating(Player& player, const std::string& what) {
+    const SceneObject& floating = *FloatingNamed(what);
+    if (!IsInReach(OnScreen(floating.Position()))) {
+        const Vector3 below = floating.Position();
+        CameraManager::instance->MoveCameraToLocation({below.x, 0, below.z}, 0);
+        player.RunFrames(2);
+    }
+    const Vector2 point = OnScreen(FloatingNamed(what)->Position());
+    if (Ui::Covers(point)) {
+        const SceneObject* cover = HitTest::TopmostAt(point);
+        throw DriveError(
+            Format("the interface covers the {0}{1}", what, cover ? ": it is covered by " + cover->Path() : ""));
+    }
+    if (!IsInReach(point))
+        throw DriveError(Format("the {0} is out of reach at {1}", what, ToText(Vector2Int(point))));
+    return point;
+}
+
+void Board::DragFloating(Player& player, const std::string& what, Vector2Int to) {
+    const Vector2 from = PointOnFloating(player, what);
+    player.Drag(from, OnScreen(GridUtil::ToCenter(to)));
 }
 
 void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {
