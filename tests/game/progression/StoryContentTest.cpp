@@ -117,6 +117,8 @@ TEST_F(StoryContentTest, ACloudClearedBeforeItsQuestStillCounts) {
     player.Start();
     Drive("call EnergyManager.CurrentEnergy 80\n tap 12 7\n wait 3");
     ASSERT_EQ(ObjectUniqueName::GetObject("MistyGlade"), nullptr);
+    // Spent on the glade, the energy that the quest would have the player rest for is not asked again.
+    Drive("call EnergyManager.CurrentEnergy 5");
 
     const Quest& quest = StartQuest("IntoTheMist");
     player.RunSeconds(1);
