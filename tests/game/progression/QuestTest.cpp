@@ -2,6 +2,7 @@
 #include "engine/scene/Lifetime.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 #include "game/board/level/GameLevel.h"
 #include "game/economy/wallet/CurrencyManager.h"
@@ -11,6 +12,7 @@
 #include "game/menus/UIManager.h"
 #include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/progression/QuestFixture.h"
+#include "game/progression/conditions/CountingConditions.h"
 #include "game/progression/level/PlayerLevelManager.h"
 #include "game/progression/questviews/QuestDetailsWindow.h"
 #include "game/progression/questviews/QuestHudButton.h"
@@ -163,6 +165,23 @@ TEST_F(QuestTest, ThePopupShowsAFreshCounterAndNotAfterARestart) {
     StartQuest("Sow", TwoMerges, R"("showPopupStep": 0)");
     Drive("wait 1\n expect text \"New Quest!\"\n expect text \"0 / 2\"\n back\n wait 2\n restart\n wait 1\n"
           "expect no window QuestDetailsWindow");
+}
+
+// Merges made while an earlier step holds the quest back are kept, and may pass the goal: the row reads the goal.
+TEST_F(QuestTest, AStepsCountStopsAtItsGoalThoughItsRecordCountsOn) {
+    Quest& quest = StartQuest("Ahead", R"("/Hold": { "Gate": { "isSkippable": false } },
+        "/Merge": { "MergeItemsCondition": { "itemToMerge": "ItemPrefabs/Test/Seed", "mergesRequired": 1 } })");
+    const Ref<QuestDetailsWindow> window = AppInterface::UIManager->ShowQuestDetailsWindow(quest, false);
+    player.RunSeconds(0.2f);
+    MergeSeeds();
+    MergeSeeds();
+
+    EXPECT_EQ(Step<MergeItemsCondition>(quest, 1).Progress(), 2);
+    std::vector<std::string> counts;
+    for (const QuestStepView* row : window->GetComponentsInChildren<QuestStepView>())
+        counts.push_back(row->progressText->GetText());
+    EXPECT_THAT(counts, ElementsAre("0 / 1", "1 / 1"));
+    EXPECT_FLOAT_EQ(window->GetComponentsInChildren<QuestStepView>().back()->progressFill->fillAmount, 1);
 }
 
 TEST_F(QuestTest, WindowsSortFilterAndMarkRead) {

@@ -117,8 +117,46 @@ TEST_F(StoryContentTest, ACloudClearedBeforeItsQuestStillCounts) {
     player.Start();
     Drive("call EnergyManager.CurrentEnergy 80\n tap 12 7\n wait 3");
     ASSERT_EQ(ObjectUniqueName::GetObject("MistyGlade"), nullptr);
+    // Spent on the glade, the energy that the quest would have the player rest for is not asked again.
+    Drive("call EnergyManager.CurrentEnergy 5");
 
     const Quest& quest = StartQuest("IntoTheMist");
     player.RunSeconds(1);
     EXPECT_TRUE(quest.IsCompleted());
+}
+
+// Brambles and the wishing well are at home: nothing done on an island may pass these quests.
+TEST_F(StoryContentTest, TheQuestsOfHomeWaitWhileThePlayerIsAway) {
+    // Each quest's first, hidden step waits for its "New Quest!" window to close.
+    constexpr int Announced = 1;
+    player.Start();
+    Drive(R"(call LevelUnlockManager.UnlockLevel "Levels/Cove"
+             call SceneTransitionManager.GoToGameLevel "Levels/Cove" false
+             wait until SceneTransitionManager.CurrentScene "Cove"
+             wait until board)");
+    StartQuest("BrambleBusters");
+    StartQuest("HomeAgain");
+    // The cove's dune grass is a bramble on the sand.
+    Drive(R"(wait 0.5
+             if window "QuestDetailsWindow" back
+             wait 0.5
+             if window "QuestDetailsWindow" back
+             wait 0.5
+             call CurrencyManager.AddGold 500
+             repeat 2 tap item "Bramble"
+             wait 1
+             repeat 2 tap item "Bramble"
+             wait 2)");
+    const int lookedAt = Announced + 1;
+    EXPECT_EQ(Running("BrambleBusters").CurrentStep(), lookedAt);
+    EXPECT_EQ(Running("HomeAgain").CurrentStep(), Announced);
+
+    Drive(R"(call SceneTransitionManager.GoToGameLevel "Levels/Home" false
+             wait until SceneTransitionManager.CurrentScene "Home"
+             wait until board
+             wait 2)");
+    EXPECT_EQ(Running("BrambleBusters").CurrentStep(), lookedAt);
+    EXPECT_EQ(Running("HomeAgain").CurrentStep(), Announced + 1);
+    Drive("skip 600\n wait 1\n tap item \"Wishing Well\"\n wait 1");
+    EXPECT_TRUE(Manager().FindCurrentQuest("HomeAgain")->IsCompleted());
 }
