@@ -31,7 +31,8 @@ TEST_F(PlayerLevelTest, OneGainClimbsSeveralLevelsAndOpensOneWindow) {
     EXPECT_EQ(level.CurrentExperience(), 5);
     EXPECT_THAT(gains, testing::ElementsAre(29, 51));
     EXPECT_EQ(level.CoinsFromLevelUp(3), 100);
-    EXPECT_EQ(level.EnergyFromLevelUp(99), 11);
+    // The last entry of the table serves every level past its end.
+    EXPECT_EQ(level.EnergyFromLevelUp(99), level.levelEnergyReward.back());
     Drive(R"(wait 2
              expect text "+6"
              tap "Hooray!"
