@@ -61,7 +61,7 @@ constexpr int Cove = 1;
 constexpr int HilltopLevel = 3;
 constexpr int HilltopGold = 500;
 constexpr std::string_view WindowFolder = "MenuPrefabs";
-/// The HUD, the banners over it, loading screens and cut-scenes keep the back key to themselves.
+/// The HUD with what it shows over the board, loading screens and cut-scenes keep the back key to themselves.
 constexpr bool Stays = false;
 
 UIManager& Windows() {
@@ -252,7 +252,7 @@ const std::vector<WindowTour::Stop>& HomeStops() {
     static const std::vector<T::Stop> stops = {
         {"GameOverlayWindow", [](T&) {}, "", PopInSeconds, "", Stays},
         {"DummyTouchBlockingMenu", [](T&) {}, "", PopInSeconds, "", Stays},
-        {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow", PopInSeconds, "A golden ear"},
+        {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow", PopInSeconds, "A golden ear", Stays},
         {"HudBanner",
          [](T&) { AppInterface::NotificationManager->ScheduleNotification({.text = "Berry Jam is ready to serve!"}); },
          "GameOverlayWindow", PopInSeconds, "Berry Jam is ready to serve!", Stays},
