@@ -167,21 +167,22 @@ TEST_F(QuestTest, ThePopupShowsAFreshCounterAndNotAfterARestart) {
           "expect no window QuestDetailsWindow");
 }
 
-// Merges made while an earlier step holds the quest back are kept, and may pass the goal: the row reads the goal.
-TEST_F(QuestTest, AStepsCountStopsAtItsGoalThoughItsRecordCountsOn) {
+// Merges made while an earlier step holds the quest back are kept, and a row reads its step's own count and goal.
+TEST_F(QuestTest, AStepsRowReadsItsOwnCountThoughAnEarlierStepHoldsTheQuest) {
     Quest& quest = StartQuest("Ahead", R"("/Hold": { "Gate": { "isSkippable": false } },
-        "/Merge": { "MergeItemsCondition": { "itemToMerge": "ItemPrefabs/Test/Seed", "mergesRequired": 1 } })");
+        "/Merge": { "MergeItemsCondition": { "itemToMerge": "ItemPrefabs/Test/Seed", "mergesRequired": 3 } })");
     const Ref<QuestDetailsWindow> window = AppInterface::UIManager->ShowQuestDetailsWindow(quest, false);
     player.RunSeconds(0.2f);
     MergeSeeds();
     MergeSeeds();
+    player.RunSeconds(0.3f);
 
     EXPECT_EQ(Step<MergeItemsCondition>(quest, 1).Progress(), 2);
     std::vector<std::string> counts;
     for (const QuestStepView* row : window->GetComponentsInChildren<QuestStepView>())
         counts.push_back(row->progressText->GetText());
-    EXPECT_THAT(counts, ElementsAre("0 / 1", "1 / 1"));
-    EXPECT_FLOAT_EQ(window->GetComponentsInChildren<QuestStepView>().back()->progressFill->fillAmount, 1);
+    EXPECT_THAT(counts, ElementsAre("0 / 1", "2 / 3"));
+    EXPECT_NEAR(window->GetComponentsInChildren<QuestStepView>().back()->progressFill->fillAmount, 2.0f / 3, 1e-4);
 }
 
 TEST_F(QuestTest, WindowsSortFilterAndMarkRead) {

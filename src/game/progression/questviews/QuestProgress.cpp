@@ -5,29 +5,21 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
 
-#include <algorithm>
-
 namespace QuestProgress {
 
 namespace {
 
 constexpr float FillSeconds = 0.25f;
 
-// A step may go on counting past its goal (a record keeps what was done ahead), but what the player reads stops
-// there: "8 / 5" looks like a fault.
-int Shown(int done, int total) {
-    return std::min(done, std::max(total, 0));
-}
-
 float Fraction(int done, int total) {
-    return total > 0 ? static_cast<float>(Shown(done, total)) / static_cast<float>(total) : 0;
+    return total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
 }
 
 } // namespace
 
 void ShowCount(Text* label, int done, int total) {
     if (label)
-        label->SetText(Format("{0} / {1}", Shown(done, total), total));
+        label->SetText(Format("{0} / {1}", done, total));
 }
 
 void SetFill(Image* fill, int done, int total) {
