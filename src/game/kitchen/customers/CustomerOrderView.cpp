@@ -19,7 +19,6 @@
 #include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
-#include "game/kitchen/pantry/StoredItemQuantityView.h"
 #include "game/kitchen/recipes/Recipe.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/compendium/CompendiumMenu.h"
@@ -41,9 +40,7 @@ DESCRIBE(CustomerOrderView)
     .Field("missingApplianceText", &CustomerOrderView::missingApplianceText)
     .Field("tradeObjects", &CustomerOrderView::tradeObjects)
     .Field("tradeQuantityView", &CustomerOrderView::tradeQuantityView)
-    .Field("giveButton", &CustomerOrderView::giveButton)
-    .Field("uniqueName", &CustomerOrderView::uniqueName)
-    .Method("GiveButtonClicked", &CustomerOrderView::GiveButtonClicked);
+    .Field("uniqueName", &CustomerOrderView::uniqueName);
 
 DESCRIBE(CustomerTapMenu).Field("orderView", &CustomerTapMenu::orderView, FieldFlags::Required);
 
@@ -131,31 +128,12 @@ void CustomerOrderView::ShowItem(BaseItemScript& item, bool hasRecipe) {
 void CustomerOrderView::ShowTrade(bool hasRecipe) {
     if (tradeObjects)
         tradeObjects->SetActive(!hasRecipe);
-    if (hasRecipe)
+    if (hasRecipe || !tradeQuantityView)
         return;
-    if (tradeQuantityView) {
-        tradeQuantityView->shouldOverrideNeededQuantity = true;
-        tradeQuantityView->neededQuantityOverride = _customer->desiredItemCount;
-        tradeQuantityView->PopulateFromStorage(*_customer->desiredItem, /*expandDummies=*/true, /*showQtyOne=*/true);
-    }
-}
-
-bool CustomerOrderView::CanGive() const {
-    return _customer && _customer->desiredItem->StoredQuantity() >= _customer->desiredItemCount;
-}
-
-// Items still flying to the pantry may land while the card is open.
-void CustomerOrderView::OnUpdate() {
-    if (giveButton)
-        giveButton->interactable = CanGive();
-}
-
-void CustomerOrderView::GiveButtonClicked() {
-    if (!CanGive())
-        return;
-    const Ref<NPCTrader> customer = _customer;
-    AppInterface::UIManager->CloseAllNonOverlayWindows();
-    customer->DidTapItemUi();
+    BaseItemScript& wanted = *_customer->desiredItem;
+    const int stored = wanted.StoredQuantity();
+    tradeQuantityView->Populate(&wanted, stored, {.expandDummies = true, .showQtyOne = true});
+    tradeQuantityView->SetTextWithAmountNeeded(stored, _customer->desiredItemCount, /*color=*/true);
 }
 
 void CustomerOrderView::ShowRecipe(Recipe& recipe, bool forOrder) {
