@@ -167,7 +167,9 @@ bool Player::ScrollTowards(SceneObject& control) {
         return false;
     // A finger on the list carries its content: towards the middle, by at most a stroke that starts and ends on it.
     const Vector2 reach = window.Size() * ScrollStrokeShare;
-    const Vector2 stroke = glm::clamp(window.Center() - target.Center(), -reach, reach);
+    // Only along the way the list scrolls: a stroke that leans across it is not taken for a scroll.
+    const Vector2 along(view->horizontal ? 1 : 0, view->vertical ? 1 : 0);
+    const Vector2 stroke = glm::clamp(window.Center() - target.Center(), -reach, reach) * along;
     const Vector2 from = window.Center() - stroke / 2.0f;
     Drag(from, from + stroke);
     RunSeconds(ScrollSettleSeconds);

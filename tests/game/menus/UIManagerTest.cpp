@@ -579,6 +579,27 @@ wait 0.5)");
     EXPECT_EQ(underTheCompendium, theCompendium) << "the tooltip shows through the compendium";
 }
 
+TEST_F(UIManagerTest, OnlyTheTopWindowsCloseButtonShowsWhetherOrNotItDims) {
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until no text "A little boat sails over the sea..."
+tap "Quests"
+wait until window QuestListWindow_AB
+wait 0.5)");
+    const auto closeButtons = [] { return UiProbe::ShownObjectsCalled("Frame/Close").size(); };
+    ASSERT_EQ(closeButtons(), 1U);
+    // The truck's window and the golden ticket leave the board undimmed below them; the settings window dims it.
+    for (const char* window : {"TruckUnlockWindow", "GoldenTicketWindow", "SettingsWindow"}) {
+        SCOPED_TRACE(window);
+        const Ref<DefaultMenu> above = Windows().CreateAndAddMenuFromResource<DefaultMenu>(window);
+        Drive("wait 0.5");
+        EXPECT_EQ(closeButtons(), 1U);
+        above->CloseMenu();
+        Drive("wait 0.5");
+        EXPECT_EQ(closeButtons(), 1U);
+        EXPECT_TRUE(UiProbe::FindTapTarget("Frame/Close").point) << "the quest window's close button is back";
+    }
+}
+
 TEST_F(UIManagerTest, AnIngredientsTooltipHidesWhileItsSlotIsScrolledOutOfTheList) {
     Drive(R"(repeat 4 tap "Tap to go on"
 wait until no text "A little boat sails over the sea..."

@@ -61,6 +61,8 @@ constexpr int Cove = 1;
 constexpr int HilltopLevel = 3;
 constexpr int HilltopGold = 500;
 constexpr std::string_view WindowFolder = "MenuPrefabs";
+/// The HUD, the banners over it, loading screens and cut-scenes keep the back key to themselves.
+constexpr bool Stays = false;
 
 UIManager& Windows() {
     return *AppInterface::UIManager;
@@ -125,6 +127,8 @@ public:
         float settleSeconds = PopInSeconds;
         /// Shown once it is there, for a stop that opens no window of its own.
         std::string text = {};
+        /// The back key puts it away, as it does a window; false for what stays, as the HUD or a loading screen.
+        bool backCloses = true;
     };
 
     explicit WindowTour(bool dev) : GameTest({.dev = dev, .size = *ParseSize(GetParam())}), _dev(dev) {}
@@ -156,8 +160,20 @@ wait 1)");
             const std::string file = stop.name + "-" + GetParam() + (_dev ? "-dev" : "") + ".png";
             player.SaveScreenshot(std::filesystem::path(folder) / file);
         }
+        if (stop.backCloses)
+            ExpectBackCloses(stop, window);
         visited.push_back(stop.name);
         CloseEverything();
+    }
+
+    /// Escape closes a window, or puts away what a stop shows without one, as the player expects of every window.
+    void ExpectBackCloses(const Stop& stop, const std::string& window) {
+        Drive("back");
+        player.RunSeconds(PopInSeconds);
+        if (stop.text.empty())
+            EXPECT_EQ(FindOpen(window), nullptr) << window << " stays open on the back key";
+        else
+            EXPECT_FALSE(UiProbe::ShowsText(stop.text)) << stop.text << " stays on the back key";
     }
 
     /// Closes every window and lets the rewards that they granted land, so that the next picture shows only its own.
@@ -234,12 +250,12 @@ public:
 const std::vector<WindowTour::Stop>& HomeStops() {
     using T = WindowTour;
     static const std::vector<T::Stop> stops = {
-        {"GameOverlayWindow", [](T&) {}},
-        {"DummyTouchBlockingMenu", [](T&) {}},
+        {"GameOverlayWindow", [](T&) {}, "", PopInSeconds, "", Stays},
+        {"DummyTouchBlockingMenu", [](T&) {}, "", PopInSeconds, "", Stays},
         {"HudItemSelected", [](T& t) { t.TapItem("Wheat"); }, "GameOverlayWindow", PopInSeconds, "A golden ear"},
         {"HudBanner",
          [](T&) { AppInterface::NotificationManager->ScheduleNotification({.text = "Berry Jam is ready to serve!"}); },
-         "GameOverlayWindow", PopInSeconds, "Berry Jam is ready to serve!"},
+         "GameOverlayWindow", PopInSeconds, "Berry Jam is ready to serve!", Stays},
 
         // Dialogs
         {"QuestionWindow",
@@ -251,7 +267,7 @@ const std::vector<WindowTour::Stop>& HomeStops() {
         {"LicenseMenu", [](T&) { Windows().ShowLicensesMenu(); }},
         {"MissingItemWindow",
          [](T&) { Windows().ShowMissingItemWindow(Content::Load<BaseItemScript>("ItemPrefabs/Grain/Flour")); }},
-        {"EmptyBlockingWindow", [](T&) { Windows().StartCinematicMode(); }},
+        {"EmptyBlockingWindow", [](T&) { Windows().StartCinematicMode(); }, "", PopInSeconds, "", Stays},
 
         // Progress
         {"CelebrationWindow", [](T&) { Windows().ShowLevelUpMenu(); }, "", CelebrationSeconds},
@@ -356,9 +372,10 @@ tap item "Oven")");
          [](T&) {
              Windows().ShowInitialLoadingScreen();
              Windows().UpdateLoadingScreen("Warming the ovens...");
-         }},
-        {"LevelLoadingScreen", [](T&) { Windows().ShowLevelLoadingScreen(); }},
-        {"SceneEnteringWindow", [](T&) { Windows().ShowSceneEnteringWindow({}); }},
+         },
+         "", PopInSeconds, "", Stays},
+        {"LevelLoadingScreen", [](T&) { Windows().ShowLevelLoadingScreen(); }, "", PopInSeconds, "", Stays},
+        {"SceneEnteringWindow", [](T&) { Windows().ShowSceneEnteringWindow({}); }, "", PopInSeconds, "", Stays},
     };
     return stops;
 }
@@ -367,8 +384,10 @@ tap item "Oven")");
 const std::vector<WindowTour::Stop>& DevStops() {
     using T = WindowTour;
     static const std::vector<T::Stop> stops = {
-        {"TestMenu", [](T&) { Windows().ShowTestMenu(); }},   {"GameOverlayWindow", [](T&) {}},
-        {"PantryWindow", [](T& t) { t.Tap("Pantry"); }},      {"MarketWindow", [](T& t) { t.Tap("Shop"); }},
+        {"TestMenu", [](T&) { Windows().ShowTestMenu(); }},
+        {"GameOverlayWindow", [](T&) {}, "", PopInSeconds, "", Stays},
+        {"PantryWindow", [](T& t) { t.Tap("Pantry"); }},
+        {"MarketWindow", [](T& t) { t.Tap("Shop"); }},
         {"ApplianceWindow", [](T& t) { t.TapItem("Oven"); }},
     };
     return stops;

@@ -33,6 +33,7 @@ DESCRIBE(CraftingRecipeView)
     .Field("effectText", &CraftingRecipeView::effectText)
     .Field("requiredLevelText", &CraftingRecipeView::requiredLevelText)
     .Field("levelLockedObjects", &CraftingRecipeView::levelLockedObjects)
+    .Field("pendingUnlockObjects", &CraftingRecipeView::pendingUnlockObjects)
     .Field("unlockedObjects", &CraftingRecipeView::unlockedObjects)
     .Field("signatureCompletedObjects", &CraftingRecipeView::signatureCompletedObjects)
     .Field("craftButton", &CraftingRecipeView::craftButton)
@@ -232,6 +233,7 @@ void CraftingRecipeView::ShowLooks(const Recipe& recipe, const ApplianceScript* 
     const bool needsUpgrade = appliance && appliance->ApplianceLevel() < recipe.requiredApplianceLevel;
 
     Show(levelLockedObjects, !completed && (!unlocked || needsUpgrade));
+    Show(pendingUnlockObjects, !completed && recipe.IsPending());
     Show(unlockedObjects, unlocked && !completed);
     Show(signatureCompletedObjects, completed);
     if (completed && effectText)

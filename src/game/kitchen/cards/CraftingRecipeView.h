@@ -56,6 +56,8 @@ public:
     Ref<Text> requiredLevelText;
     /// Shown while the recipe is locked or needs a better appliance.
     Ref<SceneObject> levelLockedObjects;
+    /// Shown while the recipe waits to be collected, over the locked look: the way to collect it.
+    Ref<SceneObject> pendingUnlockObjects;
     /// Shown while the recipe is unlocked and its signature set not completed.
     Ref<SceneObject> unlockedObjects;
     /// Shown once its signature dish set is completed; `effectText` moves into it.

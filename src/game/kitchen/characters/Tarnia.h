@@ -2,6 +2,9 @@
 
 #include "game/board/items/BaseItemTappableUI.h"
 #include "game/board/items/ItemComponent.h"
+#include "game/board/level/GroundManager.h"
+
+#include <optional>
 
 class Animator;
 
@@ -36,12 +39,20 @@ protected:
     void OnEnabled() override;
     void OnStart() override;
     void OnDisabled() override;
+    void OnUpdate() override;
 
 private:
     void CutActionShort();
+    void NoteItemLanded(BaseItemScript& item, GroundManager::Action action);
+    /// The cell that her figure hides from the camera: the one just behind hers on the screen.
+    std::optional<Vector2Int> CellBehind(Vector2Int cell) const;
+    bool HidesSomething(Vector2Int cell) const;
+    /// Steps to a free neighbouring cell from which she hides nothing, when she stands in front of a small item.
+    void StepAsideIfHiding();
     void SetWorking(bool working);
 
     Ref<Animator> _animator;
     RoutineHandle _action;
     Action _cancelAction;
+    bool _mayHideSomething = false;
 };

@@ -19,6 +19,7 @@
 #include "game/kitchen/cooking/ApplianceScript.h"
 #include "game/kitchen/customers/NPCTrader.h"
 #include "game/kitchen/orders/OrderStatusManager.h"
+#include "game/kitchen/pantry/StoredItemQuantityView.h"
 #include "game/kitchen/recipes/Recipe.h"
 #include "game/menus/UIManager.h"
 #include "game/progression/compendium/CompendiumMenu.h"
@@ -38,7 +39,11 @@ DESCRIBE(CustomerOrderView)
     .Field("missingApplianceObjects", &CustomerOrderView::missingApplianceObjects)
     .Field("missingApplianceView", &CustomerOrderView::missingApplianceView)
     .Field("missingApplianceText", &CustomerOrderView::missingApplianceText)
-    .Field("uniqueName", &CustomerOrderView::uniqueName);
+    .Field("tradeObjects", &CustomerOrderView::tradeObjects)
+    .Field("tradeQuantityView", &CustomerOrderView::tradeQuantityView)
+    .Field("giveButton", &CustomerOrderView::giveButton)
+    .Field("uniqueName", &CustomerOrderView::uniqueName)
+    .Method("GiveButtonClicked", &CustomerOrderView::GiveButtonClicked);
 
 DESCRIBE(CustomerTapMenu).Field("orderView", &CustomerTapMenu::orderView, FieldFlags::Required);
 
@@ -74,6 +79,7 @@ void CustomerOrderView::Populate(NPCTrader& customer) {
     const ObtainingAndUsageInfo* info = wanted.ObtainingUsage();
     Recipe* recipe = info && !info->CraftableFrom.empty() ? info->CraftableFrom.front() : nullptr;
     ShowItem(wanted, recipe != nullptr);
+    ShowTrade(recipe != nullptr);
     if (recipeView && recipe)
         ShowOrderRecipe(*recipe);
     else if (recipeView)
@@ -120,6 +126,36 @@ void CustomerOrderView::ShowItem(BaseItemScript& item, bool hasRecipe) {
     itemView->Populate(&item, 1);
     itemView->Clicked.Unsubscribe(this);
     itemView->Clicked.Subscribe(this, &CustomerOrderView::ItemView_Clicked);
+}
+
+void CustomerOrderView::ShowTrade(bool hasRecipe) {
+    if (tradeObjects)
+        tradeObjects->SetActive(!hasRecipe);
+    if (hasRecipe)
+        return;
+    if (tradeQuantityView) {
+        tradeQuantityView->shouldOverrideNeededQuantity = true;
+        tradeQuantityView->neededQuantityOverride = _customer->desiredItemCount;
+        tradeQuantityView->PopulateFromStorage(*_customer->desiredItem, /*expandDummies=*/true, /*showQtyOne=*/true);
+    }
+}
+
+bool CustomerOrderView::CanGive() const {
+    return _customer && _customer->desiredItem->StoredQuantity() >= _customer->desiredItemCount;
+}
+
+// Items still flying to the pantry may land while the card is open.
+void CustomerOrderView::OnUpdate() {
+    if (giveButton)
+        giveButton->interactable = CanGive();
+}
+
+void CustomerOrderView::GiveButtonClicked() {
+    if (!CanGive())
+        return;
+    const Ref<NPCTrader> customer = _customer;
+    AppInterface::UIManager->CloseAllNonOverlayWindows();
+    customer->DidTapItemUi();
 }
 
 void CustomerOrderView::ShowRecipe(Recipe& recipe, bool forOrder) {

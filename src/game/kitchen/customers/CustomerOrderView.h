@@ -4,11 +4,13 @@
 
 class CraftingItemView;
 class CraftingRecipeView;
+class Button;
 class Image;
 class NPCTrader;
 class ObjectUniqueName;
 class Recipe;
 class Sprite;
+class StoredItemQuantityView;
 class Text;
 struct OrderStatusInfo;
 
@@ -20,6 +22,8 @@ public:
     void PopulateRecipeRewards(const Recipe& recipe);
     void ClearRecipeRewards();
     void ItemView_Clicked();
+    /// Hands the order over from the pantry, as a tap on the customer does once the pantry holds enough.
+    void GiveButtonClicked();
 
     /// Spoken lines, with {0} for the wanted item.
     std::vector<std::string> phrases;
@@ -47,15 +51,25 @@ public:
     Ref<CraftingItemView> missingApplianceView;
     /// Says "Can't make without:" or "Appliance is in use:".
     Ref<Text> missingApplianceText;
+    /// Shown only for an order that no recipe makes, as a trader's: how many the pantry holds, and the button that
+    /// hands them over.
+    Ref<SceneObject> tradeObjects;
+    /// Shows the wanted item with how many the pantry holds of how many are wanted.
+    Ref<StoredItemQuantityView> tradeQuantityView;
+    /// Hands the order over; pressable only while the pantry holds enough.
+    Ref<Button> giveButton;
     /// Given the name of the customer followed by "_button", so that a tutorial can point at it.
     Ref<ObjectUniqueName> uniqueName;
 
 private:
+    void OnUpdate() override;
     void ShowHeading(const BaseItemScript& item);
     void ShowItem(BaseItemScript& item, bool hasRecipe);
     void ShowRecipe(Recipe& recipe, bool forOrder);
     void ShowOrderRecipe(Recipe& recipe);
     void ShowApplianceProblem(const OrderStatusInfo& status);
+    void ShowTrade(bool hasRecipe);
+    bool CanGive() const;
     void SetCraftButton(const std::string& caption, bool clickable, Action action);
     CraftingItemView& AddRewardSlot();
 

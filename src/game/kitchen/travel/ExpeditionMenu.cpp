@@ -27,7 +27,8 @@ DESCRIBE(ExpeditionMenu)
     .Field("doneButton", &ExpeditionMenu::doneButton, FieldFlags::Required)
     .Field("dimmer", &ExpeditionMenu::dimmer, FieldFlags::Required)
     .Field("pointerPrefab", &ExpeditionMenu::pointerPrefab, FieldFlags::Required)
-    .Method("OnTapCloseButton", &ExpeditionMenu::OnTapCloseButton);
+    .Method("OnTapCloseButton", &ExpeditionMenu::OnTapCloseButton)
+    .Method("SailToPresentedLevel", &ExpeditionMenu::SailToPresentedLevel);
 
 namespace {
 
@@ -48,7 +49,7 @@ void ExpeditionMenu::OnCreated() {
         if (level)
             levelButtons[i]->BindToLevel(*level);
         if (isOpen)
-            levelButtons[i]->Pressed.Subscribe(this, &ExpeditionMenu::OnLevelPressed);
+            levelButtons[i]->Pressed.Subscribe(this, &ExpeditionMenu::PressLevel);
     }
 }
 
@@ -77,13 +78,17 @@ void ExpeditionMenu::ShowPointerToLevel(int unlockID) {
 
 void ExpeditionMenu::ShowLevelUnlocked(int unlockID) {
     _canTravel = false;
+    for (std::size_t i = 0; i < std::min(levels.size(), levelButtons.size()); ++i) {
+        if (levels[i] && levels[i]->unlockId == unlockID && !_presentedLevel)
+            _presentedLevel = levels[i];
+    }
     for (ExpeditionButton* button : ButtonsOf(unlockID))
         button->PlayUnlockAnimation();
     doneButton->SetActive(true);
     dimmer->SetActive(true);
 }
 
-void ExpeditionMenu::OnLevelPressed(SceneManifestEntry& level) {
+void ExpeditionMenu::PressLevel(SceneManifestEntry& level) {
     if (!_canTravel || _isLoading || &level == AppInterface::SceneTransitionManager->CurrentScene())
         return;
     if (level.unlockId != -1 && !AppInterface::LevelUnlockManager->IsLevelUnlocked(level.unlockId))
@@ -113,6 +118,15 @@ Routine ExpeditionMenu::Drive(SceneManifestEntry* level) {
     AppInterface::SceneTransitionManager->GoToGameLevel(level, /*transition=*/true);
     CloseMenu();
     _isLoading = false;
+}
+
+// Travel waits until the presenting map has closed; a map opened again answers its islands.
+void ExpeditionMenu::SailToPresentedLevel() {
+    SceneManifestEntry* level = _presentedLevel;
+    if (!level)
+        return OnTapCloseButton();
+    CloseMenu();
+    AppInterface::UIManager->ShowExpeditionMenu()->PressLevel(*level);
 }
 
 void ExpeditionMenu::OnTapCloseButton() {

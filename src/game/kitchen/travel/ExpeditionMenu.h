@@ -17,6 +17,11 @@ public:
     void GoToLevel(SceneManifestEntry& level);
     /// Closes the map.
     void OnTapCloseButton();
+    /// Ends the presentation of a newly opened level and sets off for it from the map opened afresh, as a press of
+    /// its island there does; without a presentation it only closes the map.
+    void SailToPresentedLevel();
+    /// What a press of the level's island does.
+    void PressLevel(SceneManifestEntry& level);
 
     /// Paired by position.
     std::vector<Ref<ExpeditionButton>> levelButtons;
@@ -45,9 +50,10 @@ protected:
 private:
     std::vector<ExpeditionButton*> ButtonsOf(int unlockID) const;
     void PlaceMarker();
-    void OnLevelPressed(SceneManifestEntry& level);
     Routine Drive(SceneManifestEntry* level);
 
     bool _canTravel = true;
+    /// The level that `ShowLevelUnlocked` presents, if any.
+    SceneManifestEntry* _presentedLevel = nullptr;
     bool _isLoading = false;
 };

@@ -201,6 +201,15 @@ void GameOverlayHudMenu::UpdateItemInfoPanel() {
         itemInfoPanel->Owner().SetActive(false);
 }
 
+bool GameOverlayHudMenu::HandleAndroidBackNavigation() {
+    const Ref<GameLevel>& level = GameLevel::Current();
+    if (!itemInfoPanel->Owner().IsActiveSelf() || !level || !level->World()->selectedItem)
+        return DefaultMenu::HandleAndroidBackNavigation();
+    level->World()->SetSelectedItem(nullptr);
+    itemInfoPanel->Owner().SetActive(false);
+    return true;
+}
+
 void GameOverlayHudMenu::UpdateTrophyButton() {
     const std::vector<BaseItemScript*> ribbons = EarnedRibbons();
     trophyButton->Owner().SetActive(!ribbons.empty());

@@ -58,6 +58,8 @@ public:
     /// Shows the last ribbon of the unbroken run that the player has finished.
     void UpdateTrophyButton();
     void QuestManager_ActiveQuestChanged(Quest* quest);
+    /// The back key puts away the selected item's panel, as it closes a window; otherwise the HUD keeps the key.
+    bool HandleAndroidBackNavigation() override;
 
     Ref<Canvas> canvas;
     Ref<NumberReadoutScript> GoldInfo;
