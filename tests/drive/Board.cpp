@@ -15,6 +15,8 @@
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/GroundManager.h"
+#include "game/board/level/ItemOverflowBubble.h"
+#include "game/board/level/MergeBonusItem.h"
 #include "game/board/level/WorldManager.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
 #include "game/menus/overlays/ClearProgressBar.h"
@@ -104,6 +106,23 @@ std::optional<Vector2Int> FreeCellBeside(const BaseItemScript& item, const BaseI
     for (const Vector2Int side : {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)}) {
         const Vector2Int cell = item.GetGridPoint() + side * item.gridSize;
         if (!Board::ItemAt(cell) && mover.IsPositionValid(cell))
+            return cell;
+    }
+    return std::nullopt;
+}
+
+/// The nearest free cell to the item where it may stand with two free cells beside it, for two more to join it.
+std::optional<Vector2Int> OpenCellNear(const BaseItemScript& item) {
+    const GroundManager& ground = *Level().Ground();
+    const auto isFree = [&](Vector2Int cell) { return !Board::ItemAt(cell) && item.IsPositionValid(cell); };
+    const Vector2Int at = item.GetGridPoint();
+    for (const Vector2Int cell : GroundManager::SpiralGridPoints(at.x, at.y, ground.nodeBounds.width)) {
+        if (!isFree(cell))
+            continue;
+        int room = 0;
+        for (const Vector2Int side : {Vector2Int(1, 0), Vector2Int(-1, 0), Vector2Int(0, 1), Vector2Int(0, -1)})
+            room += isFree(cell + side) ? 1 : 0;
+        if (room >= 2)
             return cell;
     }
     return std::nullopt;
@@ -273,6 +292,62 @@ void Board::TapFlyer(Player& player, bool offersVideo) {
     player.TapAt(*point);
 }
 
+namespace {
+
+const SceneObject* FloatingNamed(const std::string& what) {
+    if (what == "bubble") {
+        const ItemOverflowBubble* bubble = Level().overflowBubble.Get();
+        const SceneObject* shown = bubble ? bubble->displayObject.Get() : nullptr;
+        if (!shown || !shown->IsActiveInHierarchy())
+            throw DriveError("the overflow bubble is not shown");
+        return shown;
+    }
+    if (what != "offer")
+        throw DriveError(Format("\"{0}\" is neither offer nor bubble", what));
+    const MergeBonusItem* newest = nullptr;
+    for (const MergeBonusItem* offer : SceneManager::FindAll<MergeBonusItem>()) {
+        if (!offer->Owner().IsDoomed())
+            newest = offer;
+    }
+    if (!newest)
+        throw DriveError("no merge-bonus offer floats over the board");
+    return &newest->Owner();
+}
+
+} // namespace
+
+Vector2 Board::PointOnFloating(Player& player, const std::string& what) {
+    // A point of it that no overlay covers, and that a tap there picks: a badge may hide its middle.
+    const auto clearPoint = [&]() -> std::optional<Vector2> {
+        const SceneObject& floating = *FloatingNamed(what);
+        const auto* offer = floating.GetComponent<MergeBonusItem>();
+        static constexpr Vector3 Offsets[] = {{0, 0, 0},     {0, 0.3f, 0}, {0.3f, 0, 0},    {-0.3f, 0, 0},
+                                              {0, -0.3f, 0}, {0, 0.5f, 0}, {0.3f, 0.3f, 0}, {-0.3f, 0.3f, 0}};
+        for (const Vector3 offset : Offsets) {
+            const Vector2 point = OnScreen(floating.Position() + offset);
+            if (IsInReach(point) && (!offer || CameraManager::instance->TryGetRaycastHitMergeBonusItem(point) == offer))
+                return point;
+        }
+        return std::nullopt;
+    };
+    if (const std::optional<Vector2> point = clearPoint())
+        return *point;
+    const Vector3 below = FloatingNamed(what)->Position();
+    CameraManager::instance->MoveCameraToLocation({below.x, 0, below.z}, 0);
+    player.RunFrames(2);
+    if (const std::optional<Vector2> point = clearPoint())
+        return *point;
+    const Vector2 centre = OnScreen(FloatingNamed(what)->Position());
+    const SceneObject* cover = Ui::Covers(centre) ? HitTest::TopmostAt(centre) : nullptr;
+    throw DriveError(cover ? Format("the interface covers the {0}: it is covered by {1}", what, cover->Path())
+                           : Format("the {0} is out of reach at {1}", what, ToText(Vector2Int(centre))));
+}
+
+void Board::DragFloating(Player& player, const std::string& what, Vector2Int to) {
+    const Vector2 from = PointOnFloating(player, what);
+    player.Drag(from, OnScreen(GridUtil::ToCenter(to)));
+}
+
 void Board::Drag(Player& player, Vector2Int from, Vector2Int to) {
     BringIntoView(player, from, to);
     player.Drag(PointOn(from), OnScreen(GridUtil::ToCenter(to)));
@@ -289,6 +364,39 @@ void Board::Merge(Player& player, const std::string& name) {
     // A player grabs those that a finger can reach first, not one under a label or the cook.
     std::stable_partition(items.begin(), items.end(),
                           [&](const Ref<BaseItemScript>& item) { return Reaches(item->GetGridPoint()); });
+    // The others are brought beside the first, so it is one with room beside it, not one boxed in by other items,
+    // and of those the one that its nearest two lie closest to; they come nearest first, since a long drag may not
+    // fit on the screen.
+    const auto distance = [](const Ref<BaseItemScript>& a, const Ref<BaseItemScript>& b) {
+        return glm::distance(Vector2(a->GetGridPoint()), Vector2(b->GetGridPoint()));
+    };
+    const auto byNearness = [&](const Ref<BaseItemScript>& anchor) {
+        return [&distance, anchor](const Ref<BaseItemScript>& a, const Ref<BaseItemScript>& b) {
+            return distance(anchor, a) < distance(anchor, b);
+        };
+    };
+    const auto spread = [&](const Ref<BaseItemScript>& anchor) {
+        std::vector<float> distances;
+        for (const Ref<BaseItemScript>& other : items)
+            distances.push_back(other == anchor ? 0 : distance(anchor, other));
+        std::ranges::sort(distances);
+        return distances.at(1) + distances.at(2);
+    };
+    auto anchor = items.end();
+    for (auto it = items.begin(); it != items.end(); ++it) {
+        if (FreeCellBeside(**it, **it) && (anchor == items.end() || spread(*it) < spread(*anchor)))
+            anchor = it;
+    }
+    if (anchor != items.end()) {
+        std::rotate(items.begin(), anchor, anchor + 1);
+    } else if (const std::optional<Vector2Int> open = OpenCellNear(*items.front())) {
+        // Every one is boxed in: the first goes where the others can join it.
+        Drag(player, items.front()->GetGridPoint(), *open);
+        player.RunSeconds(SettleSeconds);
+        if (!items.front())
+            return;
+    }
+    std::stable_sort(items.begin() + 1, items.end(), byNearness(items.front()));
 
     for (std::size_t i = 1; i < items.size() && items[0]; ++i) {
         std::optional<Vector2Int> cell;

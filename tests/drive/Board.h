@@ -43,6 +43,11 @@ void Tap(Player& player, Vector2Int cell);
 /// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.
 void TapFlyer(Player& player, bool offersVideo);
 void Drag(Player& player, Vector2Int from, Vector2Int to);
+/// Where a tap reaches the newest merge-bonus offer (`offer`) or the level's overflow bubble (`bubble`), wherever it
+/// floats: the camera first goes to it if it is out of reach. Throws if there is none to be seen.
+Vector2 PointOnFloating(Player& player, const std::string& what);
+/// Drags the offer or the bubble, as `PointOnFloating` finds it, to the middle of the cell.
+void DragFloating(Player& player, const std::string& what, Vector2Int to);
 /// Drags items of that name together until three of them have merged.
 void Merge(Player& player, const std::string& name);
 

@@ -281,6 +281,10 @@ void Script::Tap(Words& words) {
         Board::TapFlyer(_player, false);
     } else if (words.Take("video-flyer")) {
         Board::TapFlyer(_player, true);
+    } else if (words.Take("offer")) {
+        _player.TapAt(Board::PointOnFloating(_player, "offer"));
+    } else if (words.Take("bubble")) {
+        _player.TapAt(Board::PointOnFloating(_player, "bubble"));
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
         Board::Tap(_player, ReadCell(words));
     } else {
@@ -293,6 +297,10 @@ void Script::Tap(Words& words) {
 }
 
 void Script::Drag(Words& words) {
+    for (const char* floating : {"offer", "bubble"}) {
+        if (words.Take(floating))
+            return Board::DragFloating(_player, floating, ReadCell(words));
+    }
     const bool onScreen = words.Take("screen");
     const Vector2Int from = ReadCell(words);
     const Vector2Int to = ReadCell(words);

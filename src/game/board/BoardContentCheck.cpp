@@ -1,9 +1,12 @@
 #include "game/board/BoardContentCheck.h"
 
 #include "core/containers/OrderedMap.h"
+#include "core/json/Json.h"
 #include "core/text/Format.h"
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/DummyItem.h"
 #include "game/board/land/LandCluster.h"
@@ -12,6 +15,7 @@
 #include "game/board/level/WorldManager.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace {
@@ -38,15 +42,93 @@ private:
 struct ItemTemplate {
     std::string path;
     BaseItemScript* item = nullptr;
+    /// The bases that it extends outside the items' folder, nearest first: what kind of thing it is.
+    std::vector<std::string> kind;
 };
+
+/// The bases that a template extends, nearest first, as its files write them. A missing base or a loop ends it; the
+/// load names those.
+std::vector<std::string> BasesOf(const ContentFiles& files, const std::string& path) {
+    std::vector<std::string> bases;
+    for (std::string at = path; files.KindOf(at) == ContentFiles::Kind::Json;) {
+        const Json document =
+            Json::parse(files.Read(at), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
+        if (!document.is_object() || !document.contains("extends") || !document["extends"].is_string())
+            break;
+        at = document["extends"].get<std::string>();
+        if (std::ranges::find(bases, at) != bases.end())
+            break;
+        bases.push_back(at);
+    }
+    return bases;
+}
+
+std::vector<std::string> KindOf(const ContentFiles& files, const std::string& path) {
+    std::vector<std::string> bases = BasesOf(files, path);
+    const auto outside = std::ranges::find_if(bases, [](const std::string& base) {
+        return !base.starts_with(ItemFolder) || base.size() == ItemFolder.size() || base[ItemFolder.size()] != '/';
+    });
+    bases.erase(bases.begin(), outside);
+    return bases;
+}
+
+bool IsOfKind(const std::vector<std::string>& kind, const std::string& base) {
+    return std::ranges::find(kind, base) != kind.end();
+}
+
+/// One renderer under an item's model: what it draws, in what colour and size, and where.
+struct Stroke {
+    const void* drawn = nullptr;
+    Color color;
+    Vector2 size{1};
+    Vector3 position{0};
+    Quaternion rotation{1, 0, 0, 0};
+    Vector3 scale{1};
+    bool operator==(const Stroke&) const = default;
+};
+
+/// What a board shows of an item: each renderer under its model that draws something.
+std::vector<Stroke> LookOf(const BaseItemScript& item) {
+    std::vector<Stroke> look;
+    const SceneObject* model = item.Owner().Find("Model");
+    if (!model)
+        return look;
+    for (const Renderer* renderer : model->GetComponentsInChildren<Renderer>(Include::Inactive)) {
+        const SceneObject& at = renderer->Owner();
+        Stroke stroke{.position = at.LocalPosition(), .rotation = at.LocalRotation(), .scale = at.LocalScale()};
+        if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(renderer)) {
+            stroke.drawn = sprite->sprite;
+            stroke.color = sprite->color;
+            stroke.size = sprite->size;
+        } else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(renderer)) {
+            stroke.drawn = mesh->mesh;
+            stroke.color = mesh->color;
+        }
+        if (stroke.drawn)
+            look.push_back(stroke);
+    }
+    return look;
+}
+
+/// The field that gives the model its picture, for a fault: its first renderer's.
+std::string LookField(const BaseItemScript& item) {
+    const SceneObject* model = item.Owner().Find("Model");
+    const Renderer* first = model ? model->GetComponentInChildren<Renderer>(Include::Inactive) : nullptr;
+    if (!first)
+        return "/Model";
+    std::string path;
+    for (const SceneObject* at = &first->Owner(); at && at != &item.Owner(); at = at->Parent())
+        path = "/" + at->Name() + path;
+    return path + (dynamic_cast<const SpriteRenderer*>(first) ? " SpriteRenderer.sprite" : " MeshRenderer.mesh");
+}
 
 class ItemCheck {
 public:
-    ItemCheck(ContentLibrary& content, Faults& faults) : _faults(faults) {
+    ItemCheck(ContentLibrary& content, const ContentFiles& files, Faults& faults) : _faults(faults) {
         for (const std::string& path : content.List(ItemFolder)) {
             auto* root = dynamic_cast<SceneObject*>(content.Find(path));
             if (auto* item = root ? root->GetComponent<BaseItemScript>() : nullptr) {
-                _items.push_back({path, item});
+                _items.push_back({path, item, KindOf(files, path)});
                 _paths[item] = path;
             }
         }
@@ -54,6 +136,7 @@ public:
 
     void Run() {
         CheckIds();
+        CheckKinds();
         // A chain is walked from its first step, which nothing leads to; a chain that is all loop, from its lowest id.
         std::set<const BaseItemScript*> led;
         for (const ItemTemplate& entry : _items)
@@ -87,6 +170,42 @@ private:
         }
     }
 
+    // A folder whose other templates are all of one kind holds only that kind, or a kind that it is made from or
+    // that is made from it, such as produce among ingredients. The last step of a chain may be anything: a chain may
+    // end in an appliance or a trophy.
+    void CheckKinds() {
+        std::set<const BaseItemScript*> led;
+        for (const ItemTemplate& entry : _items)
+            led.insert(entry.item->nextMergeItem.Get());
+        for (const ItemTemplate& entry : _items) {
+            if (entry.kind.empty() || (led.contains(entry.item) && !entry.item->nextMergeItem))
+                continue;
+            const std::string folder = entry.path.substr(0, entry.path.rfind('/'));
+            std::vector<const ItemTemplate*> others;
+            for (const ItemTemplate& other : _items) {
+                if (&other != &entry && !other.kind.empty() && other.path.rfind('/') == folder.size() &&
+                    other.path.starts_with(folder))
+                    others.push_back(&other);
+            }
+            // Two alike say what the folder is for; one proves nothing.
+            if (others.size() < 2)
+                continue;
+            const auto common = std::ranges::find_if(others.front()->kind, [&](const std::string& base) {
+                return std::ranges::all_of(others,
+                                           [&](const ItemTemplate* other) { return IsOfKind(other->kind, base); });
+            });
+            // What every item is made from, such as the plain item, says nothing about the folder.
+            if (common == others.front()->kind.end() || common + 1 == others.front()->kind.end())
+                continue;
+            const std::vector<std::string> folderKind(common, others.front()->kind.end());
+            if (IsOfKind(entry.kind, *common) || IsOfKind(folderKind, entry.kind.front()))
+                continue;
+            _faults.Add(entry.path, "extends",
+                        Format("{0} is another kind than the rest of {1}/, which are made from {2}", entry.kind.front(),
+                               folder, *common));
+        }
+    }
+
     // Walks the chain from `start`; a step that leads back and two steps with one icon are faults of the later step.
     void CheckChainFrom(const BaseItemScript* start) {
         std::vector<const BaseItemScript*> steps;
@@ -105,12 +224,20 @@ private:
 
     void CheckIcon(const BaseItemScript& step, const std::vector<const BaseItemScript*>& earlier) {
         // A placeholder shows whatever it stands for this time.
-        if (dynamic_cast<const DummyItem*>(&step) || !step.Icon())
+        if (dynamic_cast<const DummyItem*>(&step))
             return;
+        const std::vector<Stroke> look = LookOf(step);
         for (const BaseItemScript* before : earlier) {
-            if (!dynamic_cast<const DummyItem*>(before) && before->Icon() == step.Icon())
+            if (dynamic_cast<const DummyItem*>(before))
+                continue;
+            if (step.Icon() && before->Icon() == step.Icon())
                 _faults.Add(PathOf(&step), "BaseItemRendererScript.iconSprite",
                             Format("the same icon as {0}, an earlier step of its merge chain; steps must look unlike",
+                                   PathOf(before)));
+            else if (!look.empty() && LookOf(*before) == look)
+                _faults.Add(PathOf(&step), LookField(step),
+                            Format("the same picture on the board as {0}, an earlier step of its merge chain, though "
+                                   "their icons differ; steps must look unlike",
                                    PathOf(before)));
         }
     }
@@ -243,7 +370,7 @@ private:
 
 std::vector<std::string> BoardContentCheck::Faults(ContentLibrary& content, const ContentFiles& files) {
     ::Faults faults;
-    ItemCheck(content, faults).Run();
+    ItemCheck(content, files, faults).Run();
     for (const std::string& path : files.List(SceneFolder)) {
         const std::unique_ptr<SceneObject> roots = content.BuildScene(path.substr(SceneFolder.size() + 1));
         for (const GameLevel* level : roots->GetComponentsInChildren<GameLevel>(Include::Inactive))

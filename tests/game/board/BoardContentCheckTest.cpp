@@ -61,6 +61,14 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
         {"ItemPrefabs/Poultry/Rooster", R"("iconSprite": "🐓")", R"("iconSprite": "🐥")",
          "ItemPrefabs/Poultry/Rooster.json: BaseItemRendererScript.iconSprite: the same icon as "
          "ItemPrefabs/Poultry/Chick, an earlier step of its merge chain; steps must look unlike"},
+        // An ingredient that loads as an appliance: its base has every child that it changes.
+        {"ItemPrefabs/Poultry/Hen", R"("extends": "Templates/Ingredient")", R"("extends": "Templates/Appliance")",
+         "ItemPrefabs/Poultry/Hen.json: extends: Templates/Appliance is another kind than the rest of "
+         "ItemPrefabs/Poultry/, which are made from Templates/Ingredient"},
+        {"ItemPrefabs/Poultry/Rooster", R"("sprite": "🐓")", R"("sprite": "🐔")",
+         "ItemPrefabs/Poultry/Rooster.json: /Model/Picture SpriteRenderer.sprite: the same picture on the board as "
+         "ItemPrefabs/Poultry/Hen, an earlier step of its merge chain, though their icons differ; steps must look "
+         "unlike"},
         // Items placed in a level.
         {"Scenes/Reef", R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [11, 0, 11])",
          R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [10, 0, 12])",

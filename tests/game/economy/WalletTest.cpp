@@ -2,6 +2,7 @@
 #include "engine/content/Content.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/level/GameLevel.h"
+#include "game/board/level/GroundManager.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/economy/wallet/CurrencyActions.h"
 #include "game/economy/wallet/PurchasablePack.h"
@@ -19,6 +20,8 @@ protected:
             "BaseItemScript": {"uniqueId": 798, "displayName": "Jam"}})");
         AddContent("ItemPrefabs/Test/Barn", R"({"extends": "Templates/Item",
             "BaseItemScript": {"uniqueId": 799, "displayName": "Barn", "gridSize": [4, 4]}})");
+        AddContent("ItemPrefabs/Test/Crate", R"({"extends": "Templates/Item",
+            "BaseItemScript": {"uniqueId": 797, "displayName": "Crate"}})");
         player.Start();
     }
 
@@ -111,14 +114,20 @@ TEST_F(WalletTest, APackStoresItsItemsAtOnceAndItsCurrenciesAsTheyLand) {
 }
 
 TEST_F(WalletTest, ItemsThatFindNoRoomGoToTheOverflowBubble) {
+    // Three more than the board has room for, whatever the level places.
+    const GroundManager& ground = *GameLevel::Current()->Ground();
+    const int room = ground.GetNumFreeSpaces();
     const int before = GameLevel::ItemCount();
 
-    Reward::SpawnItem(Item("Barn"), 40, {}, false);
+    Reward::SpawnItem(Item("Crate"), room + 3, {}, false);
+    EXPECT_EQ(GameLevel::ItemCount() - before, room);
+    EXPECT_EQ(ground.GetNumFreeSpaces(), 0);
+    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 3);
 
-    const int placed = GameLevel::ItemCount() - before;
-    EXPECT_GT(placed, 0);
-    EXPECT_LT(placed, 40);
-    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 40 - placed);
+    // A larger item finds no footprint either.
+    Reward::SpawnItem(Item("Barn"), 1, {}, false);
+    EXPECT_EQ(GameLevel::ItemCount() - before, room);
+    EXPECT_EQ(GameLevel::Current()->overflowBubble->Count(), 4);
 }
 
 TEST_F(WalletTest, ARewardIsKnownByItsItemOrItsMostPreciousCurrency) {
