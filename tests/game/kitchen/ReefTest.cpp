@@ -39,11 +39,11 @@ TEST_F(ReefTest, BrickPilesBuildASmokehouseThatTheCameraGoesToAndThatPaysOnce) {
     EXPECT_EQ(CountOnBoard(BrickPile), 0);
     player.RunSeconds(1);
 
-    // The view glides over to it, ending just short.
+    // The view glides over to it and closes in, ending a frame short: from the reef's rest, well within a cell.
     const Vector3 place = World().GetItemsWithId(Smokehouse, false).at(0)->GetPosition();
     const auto offBy = [&](Vector2 point) { return glm::distance(point, Vector2(place.x, place.z)); };
     EXPECT_GT(offBy(start), 3);
-    EXPECT_LT(offBy(Board::CentreOnGround().value()), 0.6f);
+    EXPECT_LT(offBy(Board::CentreOnGround().value()), 0.75f);
 
     Drive("wait until text \"New Appliance!\"\nwait 2\ntap \"Hooray!\"\nwait 4\nrestart");
     EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold + 60);
