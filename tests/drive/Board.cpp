@@ -3,6 +3,7 @@
 #include "core/text/Format.h"
 #include "drive/Player.h"
 #include "engine/Screen.h"
+#include "engine/camera/BoxCollider.h"
 #include "engine/camera/Camera.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Ui.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "game/board/camera/CameraManager.h"
 #include "game/board/items/BaseItemScript.h"
+#include "game/board/items/BaseItemTappableUI.h"
 #include "game/board/items/ItemData.h"
 #include "game/board/items/ItemFactory.h"
 #include "game/board/level/GameLevel.h"
@@ -18,6 +20,7 @@
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/board/level/MergeBonusItem.h"
 #include "game/board/level/WorldManager.h"
+#include "game/board/presentation/BaseItemRendererScript.h"
 #include "game/economy/ads/AdRewardSelectionPopup.h"
 #include "game/menus/overlays/ClearProgressBar.h"
 #include "game/menus/overlays/ScreenSpaceItemUI.h"
@@ -61,14 +64,28 @@ void BringIntoView(Player& player, Vector2Int first, Vector2Int second) {
     player.RunFrames(2);
 }
 
-/// A point that picks whatever stands on the cell, even if a taller neighbour or a label hides its foot.
+/// Whether a tap there goes to a bubble over the board that is not the item's own, which picking tries first.
+bool OverlayOfAnotherTakes(Vector2 point, const BaseItemScript* item) {
+    const std::optional<RaycastHit> hit =
+        CameraManager::instance->TryGetRaycastHit(point, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
+    if (!hit || !hit->object->GetComponentInParent<BaseItemTappableUI>())
+        return false;
+    for (const SceneObject* object = hit->object; object; object = object->Parent()) {
+        if (item && object == &item->Owner())
+            return false;
+    }
+    return true;
+}
+
+/// A point that picks whatever stands on the cell, even if a taller neighbour, its bubble or a label hides its foot.
 std::optional<Vector2> ClearPointOn(Vector2Int cell) {
     static constexpr Vector3 Offsets[] = {{0, 0, 0},    {0, 0.3f, 0},  {0.3f, 0, 0}, {-0.3f, 0, 0},
                                           {0, 0, 0.3f}, {0, 0, -0.3f}, {0, 0.7f, 0}, {0, 1.2f, 0}};
     const BaseItemScript* item = Board::ItemAt(cell);
     for (const Vector3 offset : Offsets) {
         const Vector2 point = OnScreen(GridUtil::ToCenter(cell) + offset);
-        if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item)
+        if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item &&
+            !OverlayOfAnotherTakes(point, item))
             return point;
     }
     return std::nullopt;
@@ -341,6 +358,36 @@ Vector2 Board::PointOnFloating(Player& player, const std::string& what) {
     const SceneObject* cover = Ui::Covers(centre) ? HitTest::TopmostAt(centre) : nullptr;
     throw DriveError(cover ? Format("the interface covers the {0}: it is covered by {1}", what, cover->Path())
                            : Format("the {0} is out of reach at {1}", what, ToText(Vector2Int(centre))));
+}
+
+Vector2 Board::PointOnReadyBubble(Player& player, Vector2Int cell) {
+    const auto bubble = [&]() -> const SceneObject& {
+        const BaseItemScript* item = ItemAt(cell);
+        if (!item)
+            throw DriveError(Format("nothing stands on the cell {0}", cell));
+        const SceneObject* effect = item->Renderer() ? item->Renderer()->GetSpawnedEffect() : nullptr;
+        const BoxCollider* collider = effect ? effect->GetComponentInChildren<BoxCollider>() : nullptr;
+        if (!collider)
+            throw DriveError(Format("the {0} shows no bubble to tap", item->displayName));
+        return collider->Owner();
+    };
+    const auto takes = [&](Vector2 point) {
+        const std::optional<RaycastHit> hit =
+            CameraManager::instance->TryGetRaycastHit(point, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
+        return IsInReach(point) && hit && hit->object == &bubble();
+    };
+    if (const Vector2 point = OnScreen(bubble().Position()); takes(point))
+        return point;
+    const Vector3 below = bubble().Position();
+    CameraManager::instance->MoveCameraToLocation({below.x, 0, below.z}, 0);
+    player.RunFrames(2);
+    const Vector2 point = OnScreen(bubble().Position());
+    if (takes(point))
+        return point;
+    const SceneObject* cover = Ui::Covers(point) ? HitTest::TopmostAt(point) : nullptr;
+    throw DriveError(
+        cover ? Format("the interface covers the bubble on {0}: it is covered by {1}", cell, cover->Path())
+              : Format("a tap on the bubble on {0} at {1} does not reach it", cell, ToText(Vector2Int(point))));
 }
 
 void Board::DragFloating(Player& player, const std::string& what, Vector2Int to) {

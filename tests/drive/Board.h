@@ -46,6 +46,9 @@ void Drag(Player& player, Vector2Int from, Vector2Int to);
 /// Where a tap reaches the newest merge-bonus offer (`offer`) or the level's overflow bubble (`bubble`), wherever it
 /// floats: the camera first goes to it if it is out of reach. Throws if there is none to be seen.
 Vector2 PointOnFloating(Player& player, const std::string& what);
+/// Where a tap reaches the bubble that floats over the item on the cell to say that a tap collects from it, the camera
+/// first going to it if it is out of reach. Throws if the item shows none, or if something else takes a tap there.
+Vector2 PointOnReadyBubble(Player& player, Vector2Int cell);
 /// Drags the offer or the bubble, as `PointOnFloating` finds it, to the middle of the cell.
 void DragFloating(Player& player, const std::string& what, Vector2Int to);
 /// Drags items of that name together until three of them have merged.

@@ -283,6 +283,8 @@ void Script::Tap(Words& words) {
         Board::TapFlyer(_player, true);
     } else if (words.Take("offer")) {
         _player.TapAt(Board::PointOnFloating(_player, "offer"));
+    } else if (words.Take("ready")) {
+        _player.TapAt(Board::PointOnReadyBubble(_player, ReadCell(words)));
     } else if (words.Take("bubble")) {
         _player.TapAt(Board::PointOnFloating(_player, "bubble"));
     } else if (Words ahead = words; words.NextIsNumber() || ahead.Take("item")) {
