@@ -64,17 +64,14 @@ void BringIntoView(Player& player, Vector2Int first, Vector2Int second) {
     player.RunFrames(2);
 }
 
-/// Whether a tap there goes to a bubble over the board that is not the item's own, which picking tries first.
-bool OverlayOfAnotherTakes(Vector2 point, const BaseItemScript* item) {
+/// Whether a tap there goes to another item's bubble, which picking tries before the items themselves.
+bool BubbleOfAnotherTakes(Vector2 point, const BaseItemScript* item) {
     const std::optional<RaycastHit> hit =
         CameraManager::instance->TryGetRaycastHit(point, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
     if (!hit || !hit->object->GetComponentInParent<BaseItemTappableUI>())
         return false;
-    for (const SceneObject* object = hit->object; object; object = object->Parent()) {
-        if (item && object == &item->Owner())
-            return false;
-    }
-    return true;
+    const BaseItemScript* owner = hit->object->GetComponentInParent<BaseItemScript>();
+    return owner && owner != item;
 }
 
 /// A point that picks whatever stands on the cell, even if a taller neighbour, its bubble or a label hides its foot.
@@ -85,7 +82,7 @@ std::optional<Vector2> ClearPointOn(Vector2Int cell) {
     for (const Vector3 offset : Offsets) {
         const Vector2 point = OnScreen(GridUtil::ToCenter(cell) + offset);
         if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item &&
-            !OverlayOfAnotherTakes(point, item))
+            !BubbleOfAnotherTakes(point, item))
             return point;
     }
     return std::nullopt;
