@@ -76,8 +76,10 @@ bool BubbleOfAnotherTakes(Vector2 point, const BaseItemScript* item) {
 
 /// A point that picks whatever stands on the cell, even if a taller neighbour, its bubble or a label hides its foot.
 std::optional<Vector2> ClearPointOn(Vector2Int cell) {
-    static constexpr Vector3 Offsets[] = {{0, 0, 0},    {0, 0.3f, 0},  {0.3f, 0, 0}, {-0.3f, 0, 0},
-                                          {0, 0, 0.3f}, {0, 0, -0.3f}, {0, 0.7f, 0}, {0, 1.2f, 0}};
+    // Last, its corners: a finger finds the edge of an item that a neighbour's bubble hides the middle of.
+    static constexpr Vector3 Offsets[] = {
+        {0, 0, 0},    {0, 0.3f, 0}, {0.3f, 0, 0},      {-0.3f, 0, 0},       {0, 0, 0.3f},       {0, 0, -0.3f},
+        {0, 0.7f, 0}, {0, 1.2f, 0}, {0.35f, 0, 0.35f}, {-0.35f, 0, -0.35f}, {0.35f, 0, -0.35f}, {-0.35f, 0, 0.35f}};
     const BaseItemScript* item = Board::ItemAt(cell);
     for (const Vector3 offset : Offsets) {
         const Vector2 point = OnScreen(GridUtil::ToCenter(cell) + offset);
