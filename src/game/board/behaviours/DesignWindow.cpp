@@ -113,11 +113,18 @@ void DesignWindow::AddMarkers(GroundType kind, Sprite* icon) {
             item && item->GetComponent<Repairable>())
             continue;
         DesignModeSlotUI* marker = Instantiate(slotWorldUITemplate, GridUtil::ToCenter(cell));
-        marker->selectedImage->SetEnabled(false);
+        marker->selectedImage->Owner().SetActive(false);
         marker->iconImage->sprite = icon;
+        ShowWhetherFree(*marker);
         marker->onTap.Subscribe(this, [this, marker] { OnTapSlot(*marker); });
         _slotHudElements.emplace_back(marker->Owner());
     }
+}
+
+void DesignWindow::ShowWhetherFree(DesignModeSlotUI& marker) {
+    // The kind's icon says "put something here": over a decoration it would only hide it.
+    const Vector2Int cell = GridUtil::ToGridPoint(marker.Owner().Position());
+    marker.iconImage->SetEnabled(CurrentGround().GetItemInPosition(cell) == nullptr);
 }
 
 void DesignWindow::RemoveMarkers() {
@@ -133,9 +140,9 @@ void DesignWindow::CloseMenu() {
 
 void DesignWindow::OnTapSlot(DesignModeSlotUI& slot) {
     if (_selectedSlotUI)
-        _selectedSlotUI->selectedImage->SetEnabled(false);
+        _selectedSlotUI->selectedImage->Owner().SetActive(false);
     _selectedSlotUI = slot;
-    slot.selectedImage->SetEnabled(true);
+    slot.selectedImage->Owner().SetActive(true);
     CameraManager::instance->MoveCameraToLocation(slot.Owner().Position(), GlideSeconds);
     _selectedSlot = GridUtil::ToGridPoint(slot.Owner().Position());
     tabView->SetActive(true);
@@ -185,5 +192,9 @@ void DesignWindow::StorageItemClicked(const BaseItemScript* item, Vector2Int cel
     }
     if (item)
         GameLevel::Current()->World()->AddItem(item->uniqueId, cell);
+    for (const Ref<SceneObject>& marker : _slotHudElements) {
+        if (marker && GridUtil::ToGridPoint(marker->Position()) == cell)
+            ShowWhetherFree(marker->RequireComponent<DesignModeSlotUI>());
+    }
     PopulateTabs(cell);
 }

@@ -15,9 +15,9 @@ class SpriteRenderer;
 /// Marks one decoration cell while design mode is on.
 class DesignModeSlotUI : public GenericTappableUI {
 public:
-    /// Shows the icon of the slot's kind.
+    /// Shows the icon of the slot's kind while nothing stands on the slot.
     Ref<SpriteRenderer> iconImage;
-    /// Shown on the slot that is chosen.
+    /// Shown, with the objects under it, on the slot that is chosen.
     Ref<SpriteRenderer> selectedImage;
 };
 
@@ -68,6 +68,7 @@ protected:
 private:
     void OnUpdate() override;
     void AddMarkers(GroundType kind, Sprite* icon);
+    void ShowWhetherFree(DesignModeSlotUI& marker);
     void RemoveMarkers();
     /// With no slot on screen, glides the view to the slot nearest its centre.
     void BringSlotsIntoView();
