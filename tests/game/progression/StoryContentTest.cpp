@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace fs = std::filesystem;
@@ -159,4 +160,24 @@ TEST_F(StoryContentTest, TheQuestsOfHomeWaitWhileThePlayerIsAway) {
     EXPECT_EQ(Running("HomeAgain").CurrentStep(), Announced + 1);
     Drive("skip 600\n wait 1\n tap item \"Wishing Well\"\n wait 1");
     EXPECT_TRUE(Manager().FindCurrentQuest("HomeAgain")->IsCompleted());
+}
+
+// A step's words and its bar must not disagree: "Harvest x1" over a bar of 0 / 2 sends the player away too soon. The
+// last "x<count>" of a step's words is the goal that its bar counts to.
+TEST_F(StoryContentTest, EveryStepsCountInWordsIsItsBarsGoal) {
+    player.Start();
+    const std::regex count(R"(x(\d+)(?!.*x\d))");
+    std::vector<std::string> disagreeing;
+    for (const fs::path& file : JsonFiles(SourcePath("content/Quests"))) {
+        const Quest& quest = StartQuest(file.stem().string());
+        for (const auto& step : quest.Steps()) {
+            const auto* condition = dynamic_cast<const TutorialCondition*>(step.Get());
+            std::smatch match;
+            const std::string words = condition ? condition->Description() : "";
+            if (std::regex_search(words, match, count) && std::stoi(match[1]) != condition->MaxProgress())
+                disagreeing.push_back(file.stem().string() + ": " + words + " / " +
+                                      std::to_string(condition->MaxProgress()));
+        }
+    }
+    EXPECT_THAT(disagreeing, IsEmpty());
 }
