@@ -112,6 +112,24 @@ TEST_F(DriveScriptTest, SpawnPlacesAnItemThatIsSavedAndSaysWhyItCannot) {
     Drive("expect no items \"BlueEgg\" > 0");
 }
 
+TEST_F(DriveScriptTest, SpawnMakesAGroupThatMergesAsOneAroundWhatStandsInTheWay) {
+    for (const auto& [name, id] : {std::pair("BrownEgg", "9901"), std::pair("BlueEgg", "9902")})
+        AddContent(std::string("ItemPrefabs/Test/") + name,
+                   std::string(R"({ "extends": "ItemPrefabs/Poultry/Egg", "BaseItemScript": { "uniqueId": )") + id +
+                       "} }");
+    // Among the wheat and the sheaves of home's meadow, and another in the way.
+    Drive("wait until board\nspawn \"BlueEgg\" 10 15");
+    Drive("spawn 6 \"BrownEgg\" near 10 16\nexpect items \"BrownEgg\" 6");
+    // Six in one group make two at a single merge, whichever of them a finger lifts first.
+    Drive("merge \"BrownEgg\"\nwait 2\nexpect items \"BrownEgg\" 0\nexpect items \"BlueEgg\" 1");
+
+    ExpectRefusals({
+        {"spawn 500 \"BrownEgg\" near 10 16", "no room for 500 of BrownEgg in a block two cells deep"},
+        {"spawn 2 \"BrownEgg\" 10 16", "needs \"near\" and a cell"},
+        {"spawn 0 \"BrownEgg\" near 10 16", "at least one"},
+    });
+}
+
 TEST_F(DriveScriptTest, ATapOnACoveredCellNamesWhatCoversIt) {
     Drive("wait until board\ntap \"Shop\"\nwait 1");
     EXPECT_THAT([&] { Drive("tap 10 15"); },

@@ -167,7 +167,9 @@ BaseItemScript& Board::ItemNamed(const std::string& name) {
     return *items.front();
 }
 
-BaseItemScript& Board::Spawn(const std::string& name, Vector2Int cell) {
+namespace {
+
+const BaseItemScript& KindNamed(const std::string& name) {
     std::vector<const BaseItemScript*> kinds;
     for (const BaseItemScript* kind : ItemFactory::AllItems()) {
         if (kind->displayName == name || kind->Owner().Name() == name)
@@ -180,18 +182,66 @@ BaseItemScript& Board::Spawn(const std::string& name, Vector2Int cell) {
         std::erase_if(kinds, [&](const BaseItemScript* kind) { return kind->Owner().Name() != name; });
     if (kinds.size() != 1)
         throw DriveError(Format("more than one item is called \"{0}\": name its template", name));
+    return *kinds.front();
+}
 
-    const BaseItemScript& kind = *kinds.front();
-    const GroundManager& ground = *Level().Ground();
-    if (!ground.IsPositionPlacable(cell, kind.gridSize, GroundManager::None, false, kind.placeableGroundTypes,
-                                   kind.uniqueId))
-        throw DriveError(
-            Format("{0} cannot stand on the cell {1}: {2}", name, cell, WhyNotPlacable(ground, kind, cell)));
+bool CanStand(const BaseItemScript& kind, Vector2Int cell) {
+    return Level().Ground()->IsPositionPlacable(cell, kind.gridSize, GroundManager::None, false,
+                                                kind.placeableGroundTypes, kind.uniqueId);
+}
+
+BaseItemScript& Make(const std::string& name, const BaseItemScript& kind, Vector2Int cell) {
     // As the level makes the items placed in it: saved with the level, and no news to the compendium.
     BaseItemScript* item = Level().World()->AddItem(ItemData::Create(kind.uniqueId, cell), false);
     if (!item)
         throw DriveError(Format("{0} could not be made", name));
     return *item;
+}
+
+/// `count` free cells where the kind may stand, in a block two cells deep with its corner on the first, along either
+/// axis; empty if there is no room. Two deep, the others stay joined when a finger lifts any one of them away.
+std::vector<Vector2Int> BlockFrom(const BaseItemScript& kind, Vector2Int first, int count) {
+    const int length = (count + 1) / 2;
+    for (const bool along : {true, false}) {
+        std::vector<Vector2Int> cells;
+        for (int i = 0; i < count; ++i) {
+            const Vector2Int step = along ? Vector2Int(i % length, i / length) : Vector2Int(i / length, i % length);
+            const Vector2Int cell = first + step * kind.gridSize;
+            if (!CanStand(kind, cell))
+                break;
+            cells.push_back(cell);
+        }
+        if (std::ssize(cells) == count)
+            return cells;
+    }
+    return {};
+}
+
+} // namespace
+
+BaseItemScript& Board::Spawn(const std::string& name, Vector2Int cell) {
+    const BaseItemScript& kind = KindNamed(name);
+    if (!CanStand(kind, cell))
+        throw DriveError(
+            Format("{0} cannot stand on the cell {1}: {2}", name, cell, WhyNotPlacable(*Level().Ground(), kind, cell)));
+    return Make(name, kind, cell);
+}
+
+void Board::SpawnJoined(const std::string& name, int count, Vector2Int near) {
+    const BaseItemScript& kind = KindNamed(name);
+    if (count < 1)
+        throw DriveError("spawn makes at least one");
+    const GroundManager& ground = *Level().Ground();
+    for (const Vector2Int first : GroundManager::SpiralGridPoints(near.x, near.y, ground.nodeBounds.width)) {
+        if (!CanStand(kind, first))
+            continue;
+        const std::vector<Vector2Int> cells = BlockFrom(kind, first, count);
+        for (const Vector2Int cell : cells)
+            Make(name, kind, cell);
+        if (!cells.empty())
+            return;
+    }
+    throw DriveError(Format("the board has no room for {0} of {1} in a block two cells deep", count, name));
 }
 
 BaseItemScript* Board::ItemAt(Vector2Int cell) {

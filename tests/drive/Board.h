@@ -38,6 +38,9 @@ std::string BarOn(Vector2Int cell);
 /// Makes an item of that display name or template on the cell, as the level makes those placed in it. Throws if there
 /// is no such item, if the name is two kinds' display name, or if the item cannot stand there.
 BaseItemScript& Spawn(const std::string& name, Vector2Int cell);
+/// Makes `count` of them in a block of free cells two deep, so that they merge as one group, as near the cell as the
+/// board has room for them all. Throws if it has none.
+void SpawnJoined(const std::string& name, int count, Vector2Int near);
 
 void Tap(Player& player, Vector2Int cell);
 /// Taps the oldest balloon in view: one that offers a video if `offersVideo`, else one that carries goods.

@@ -327,6 +327,13 @@ void Script::Merge(Words& words) {
 }
 
 void Script::Spawn(Words& words) {
+    if (words.NextIsNumber()) {
+        const int count = words.Integer();
+        const std::string name = words.Text();
+        if (!words.Take("near"))
+            throw DriveError("spawn with a count needs \"near\" and a cell");
+        return Board::SpawnJoined(name, count, ReadCell(words));
+    }
     const std::string name = words.Text();
     Board::Spawn(name, ReadCell(words));
 }

@@ -13,6 +13,7 @@
 #include "game/board/land/UnlockArea.h"
 #include "game/board/level/GameLevel.h"
 #include "game/board/level/WorldManager.h"
+#include "game/kitchen/cooking/ApplianceScript.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -137,6 +138,7 @@ public:
     void Run() {
         CheckIds();
         CheckKinds();
+        CheckAppliances();
         // A chain is walked from its first step, which nothing leads to; a chain that is all loop, from its lowest id.
         std::set<const BaseItemScript*> led;
         for (const ItemTemplate& entry : _items)
@@ -203,6 +205,21 @@ private:
             _faults.Add(entry.path, "extends",
                         Format("{0} is another kind than the rest of {1}/, which are made from {2}", entry.kind.front(),
                                folder, *common));
+        }
+    }
+
+    // An appliance cooks from its recipe sets, and is seen by what its model draws; the base gives neither.
+    void CheckAppliances() {
+        for (const ItemTemplate& entry : _items) {
+            const auto* appliance = entry.item->GetComponent<ApplianceScript>();
+            if (!appliance)
+                continue;
+            if (appliance->recipeSets.empty())
+                _faults.Add(entry.path, "ApplianceScript.recipeSets",
+                            "an appliance needs at least one recipe set; with none its cooking window opens empty");
+            if (LookOf(*entry.item).empty())
+                _faults.Add(entry.path, "/Model/Body MeshRenderer.mesh",
+                            "an appliance needs a mesh for its body; with none it stands on the board unseen");
         }
     }
 

@@ -50,6 +50,7 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
         const char* from;
         const char* to;
         const char* fault;
+        const char* alsoFault = nullptr;
     } cases[] = {
         {"ItemPrefabs/Poultry/Hen", R"("uniqueId": 113)", R"("uniqueId": 111)",
          "ItemPrefabs/Poultry/Hen.json: BaseItemScript.uniqueId: duplicate items for id 111! Hen and Egg: "
@@ -64,11 +65,20 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
         // An ingredient that loads as an appliance: its base has every child that it changes.
         {"ItemPrefabs/Poultry/Hen", R"("extends": "Templates/Ingredient")", R"("extends": "Templates/Appliance")",
          "ItemPrefabs/Poultry/Hen.json: extends: Templates/Appliance is another kind than the rest of "
-         "ItemPrefabs/Poultry/, which are made from Templates/Ingredient"},
+         "ItemPrefabs/Poultry/, which are made from Templates/Ingredient",
+         "ItemPrefabs/Poultry/Hen.json: ApplianceScript.recipeSets: an appliance needs at least one recipe set; with "
+         "none its cooking window opens empty"},
         {"ItemPrefabs/Poultry/Rooster", R"("sprite": "🐓")", R"("sprite": "🐔")",
          "ItemPrefabs/Poultry/Rooster.json: /Model/Picture SpriteRenderer.sprite: the same picture on the board as "
          "ItemPrefabs/Poultry/Hen, an earlier step of its merge chain, though their icons differ; steps must look "
          "unlike"},
+        // An appliance with nothing to cook, or nothing to be seen by.
+        {"ItemPrefabs/Reef/TeaRoom", R"("recipeSets": ["Recipes/TeaRoom"], )", "",
+         "ItemPrefabs/Reef/TeaRoom.json: ApplianceScript.recipeSets: an appliance needs at least one recipe set; with "
+         "none its cooking window opens empty"},
+        {"ItemPrefabs/Reef/TeaRoom", R"(, "MeshRenderer": { "mesh": "Meshes/Cottage" })", "",
+         "ItemPrefabs/Reef/TeaRoom.json: /Model/Body MeshRenderer.mesh: an appliance needs a mesh for its body; with "
+         "none it stands on the board unseen"},
         // Items placed in a level.
         {"Scenes/Reef", R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [11, 0, 11])",
          R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [10, 0, 12])",
@@ -85,11 +95,14 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
          "Scenes/Cove.json: /Level/DefaultItems/Chest position: the cell 11 4 is kept for Shell by "
          "/Level/Land/Island/Point"},
     };
-    for (const auto& [path, from, to, fault] : cases) {
+    for (const auto& [path, from, to, fault, alsoFault] : cases) {
         files = {};
         files.AddFolder(SourcePath("content"));
         Change(path, from, to);
-        EXPECT_THAT(Faults(), ElementsAre(fault)) << path << ": " << to;
+        if (alsoFault)
+            EXPECT_THAT(Faults(), ElementsAre(fault, alsoFault)) << path << ": " << to;
+        else
+            EXPECT_THAT(Faults(), ElementsAre(fault)) << path << ": " << to;
     }
 }
 
