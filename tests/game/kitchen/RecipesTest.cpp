@@ -3,6 +3,7 @@
 #include "engine/scene/SceneManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/economy/wallet/Reward.h"
+#include "game/foundation/notifications/NotificationManager.h"
 #include "game/kitchen/recipes/RecipeUnlockManager.h"
 #include "game/kitchen/recipes/RecipeUnlockWindow.h"
 #include "game/menus/UIManager.h"
@@ -73,6 +74,27 @@ TEST_F(RecipesTest, TheLastIngredientMakesARecipePendingAndItPaysOnce) {
     player.Restart();
     EXPECT_TRUE(RecipeNamed("Berry Pie").IsUnlocked());
     EXPECT_FALSE(AppInterface::RecipeUnlockManager->HasRecipesToUnlock());
+}
+
+// A pot's cook button turns gold by this, as the oven's does: a guest waiting for pancakes wants the pancakes and
+// what goes into them, until the pantry holds the pancakes.
+TEST_F(RecipesTest, ARecipeIsWantedWhileAGuestWaitsForItsDishOrWhatGoesIntoIt) {
+    const auto making = [](int dish) {
+        Recipe recipe;
+        recipe.yields = {Template(dish)};
+        return recipe;
+    };
+    const Recipe pancakes = making(Pancakes), flour = making(Flour), eggs = making(SunnyEggs);
+    EXPECT_FALSE(pancakes.IsWanted());
+
+    AppInterface::NotificationManager->ScheduleNotification(
+        {.text = "A guest wants pancakes", .requiredItemId = Pancakes, .requiredItemCount = 1});
+    EXPECT_TRUE(pancakes.IsWanted());
+    EXPECT_TRUE(flour.IsWanted());
+    EXPECT_FALSE(eggs.IsWanted());
+
+    AppInterface::StoredItemManager->AddItemID(Pancakes, 1);
+    EXPECT_FALSE(pancakes.IsWanted());
 }
 
 TEST_F(RecipesTest, AnAutomaticSetUnlocksByLevelAlone) {

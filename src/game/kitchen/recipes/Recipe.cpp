@@ -40,6 +40,7 @@ DESCRIBE(Recipe)
     .Property("TotalIngredientCount", &Recipe::TotalIngredientCount)
     .Property("TotalYieldCount", &Recipe::TotalYieldCount)
     .Property("HasIngredients", &Recipe::HasIngredients)
+    .Property("IsWanted", &Recipe::IsWanted)
     .Property("IsUnlocked", &Recipe::IsUnlocked)
     .Property("IsPending", &Recipe::IsPending)
     .Property("IsLevelLocked", &Recipe::IsLevelLocked);
@@ -121,6 +122,10 @@ bool Recipe::Yields(int itemID) const {
 
 bool Recipe::HasIngredients() const {
     return std::ranges::all_of(IngredientQuantities(), &ItemQuantity::HasQuantity);
+}
+
+bool Recipe::IsWanted() const {
+    return !yields.empty() && yields.front() && yields.front()->IsNeeded();
 }
 
 bool Recipe::IsUnlocked() const {

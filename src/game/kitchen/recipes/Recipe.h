@@ -32,6 +32,8 @@ public:
     bool Yields(int itemID) const;
     /// Whether the pantry holds every ingredient in its count.
     bool HasIngredients() const;
+    /// A guest or an order waits for the recipe's dish, or for something made from it.
+    bool IsWanted() const;
 
     /// The player has unlocked the recipe.
     bool IsUnlocked() const;
