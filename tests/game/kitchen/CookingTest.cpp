@@ -158,7 +158,9 @@ TEST_F(CookingTest, APointerAtACookButtonLeavesTheIngredientsAndTheTimeInSight) 
     const SceneObject& card = pointers.front()->Owner().GetComponentInParent<CraftingRecipeView>()->Owner();
     ASSERT_EQ(card.Find("Details/Name")->RequireComponent<Text>().GetText(), "Pancakes");
     ASSERT_NE(pointers.front()->Owner().Parent()->GetComponent<Button>(), nullptr) << "it points at the cook button";
-    std::vector<Rect> inSight{RectTransform::Of(*card.Find("Time/Label")).ScreenRect()};
+    SceneObject* time = card.Find("Dish/Time/Label");
+    ASSERT_NE(time, nullptr) << "the card shows its cooking time";
+    std::vector<Rect> inSight{RectTransform::Of(*time).ScreenRect()};
     for (SceneObject* slot : card.Find("Details/Ingredients")->Children())
         inSight.push_back(RectTransform::Of(*slot).ScreenRect());
     ASSERT_EQ(inSight.size(), 4);
