@@ -88,6 +88,7 @@ void DesignWindow::SetMenuToBeVisible(bool visible) {
         for (std::size_t i = 0; i < std::min(groundTypes.size(), groundTypeIcons.size()); ++i)
             AddMarkers(groundTypes[i], groundTypeIcons[i]);
     }
+    ShowWhichSlotsAreFree();
     BringSlotsIntoView();
 }
 
@@ -125,6 +126,13 @@ void DesignWindow::ShowWhetherFree(DesignModeSlotUI& marker) {
     // The kind's icon says "put something here": over a decoration it would only hide it.
     const Vector2Int cell = GridUtil::ToGridPoint(marker.Owner().Position());
     marker.iconImage->SetEnabled(CurrentGround().GetItemInPosition(cell) == nullptr);
+}
+
+void DesignWindow::ShowWhichSlotsAreFree() {
+    for (const Ref<SceneObject>& marker : _slotHudElements) {
+        if (marker)
+            ShowWhetherFree(marker->RequireComponent<DesignModeSlotUI>());
+    }
 }
 
 void DesignWindow::RemoveMarkers() {
@@ -192,9 +200,7 @@ void DesignWindow::StorageItemClicked(const BaseItemScript* item, Vector2Int cel
     }
     if (item)
         GameLevel::Current()->World()->AddItem(item->uniqueId, cell);
-    for (const Ref<SceneObject>& marker : _slotHudElements) {
-        if (marker && GridUtil::ToGridPoint(marker->Position()) == cell)
-            ShowWhetherFree(marker->RequireComponent<DesignModeSlotUI>());
-    }
+    // A decoration that covers several cells frees or takes them all.
+    ShowWhichSlotsAreFree();
     PopulateTabs(cell);
 }

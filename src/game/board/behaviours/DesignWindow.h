@@ -69,6 +69,7 @@ private:
     void OnUpdate() override;
     void AddMarkers(GroundType kind, Sprite* icon);
     void ShowWhetherFree(DesignModeSlotUI& marker);
+    void ShowWhichSlotsAreFree();
     void RemoveMarkers();
     /// With no slot on screen, glides the view to the slot nearest its centre.
     void BringSlotsIntoView();
