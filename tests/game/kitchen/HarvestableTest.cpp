@@ -8,6 +8,21 @@ namespace {
 
 class HarvestableTest : public KitchenTest {
 protected:
+    void SetUp() override {
+        // Home's wild bush, made good for three pickings and no more.
+        AddContent("ItemPrefabs/Producers/WildBush", R"({
+          "extends": "Templates/Producer",
+          "BaseItemScript": { "uniqueId": 306, "displayName": "Wild Bush" },
+          "BaseItemRendererScript": { "iconSprite": "🌳" },
+          "Harvestable": { "tapItemProduction": "ItemPrefabs/Produce/Blueberries", "productionTimeHMS": [0, 0, 45],
+            "maxCharges": 2, "initialCharges": 0, "chargesPerProductionCycle": 2,
+            "hasLimitedCharges": true, "totalChargesLimit": 6,
+            "maxChargesFinishedEffectPrefab": "Effects/Poof", "maxChargesFinishedEffectDelaySeconds": 0.4 },
+          "/Model/Body": { "MeshRenderer": { "mesh": "Meshes/WildBush" } }
+        })");
+        KitchenTest::SetUp();
+    }
+
     static Harvestable& Patch() { return Placed<Harvestable>(BerryPatch); }
 };
 
