@@ -17,7 +17,7 @@ protected:
 wait until text "Welcome to Tarnia!"
 tap "Next"
 tap "Got it!"
-call CurrencyManager.goldAmount 600
+call CurrencyManager.goldAmount 1100
 tap "Design"
 wait 1)");
     }

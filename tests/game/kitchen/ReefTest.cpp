@@ -46,7 +46,7 @@ TEST_F(ReefTest, BrickPilesBuildASmokehouseThatTheCameraGoesToAndThatPaysOnce) {
     EXPECT_LT(offBy(Board::CentreOnGround().value()), 0.75f);
 
     Drive("wait until text \"New Appliance!\"\nwait 2\ntap \"Hooray!\"\nwait 4\nrestart");
-    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold + 60);
+    EXPECT_EQ(AppInterface::CurrencyManager->GoldAmount(), gold + 30);
     EXPECT_EQ(CountOnBoard(Smokehouse), 1);
 }
 
