@@ -1,8 +1,10 @@
 #include "KitchenTest.h"
 
+#include "engine/audio/AudioSource.h"
 #include "game/board/level/ItemOverflowBubble.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/kitchen/producers/Harvestable.h"
+#include "game/menus/sound/SoundManager.h"
 
 namespace {
 
@@ -24,6 +26,13 @@ protected:
     }
 
     static Harvestable& Patch() { return Placed<Harvestable>(BerryPatch); }
+
+    static std::vector<const AudioClip*> SoundsPlaying() {
+        std::vector<const AudioClip*> clips;
+        for (const AudioSource* source : AppInterface::SoundManager->AudioListener->GetComponents<AudioSource>())
+            clips.push_back(source->clip);
+        return clips;
+    }
 };
 
 TEST_F(HarvestableTest, CatchesUpToItsMaximumAndThenWaits) {
@@ -47,10 +56,16 @@ TEST_F(HarvestableTest, AFullBoardLosesNothing) {
     int harvests = 0;
     const SubscriptionId counting = Harvestable::Harvested.SubscribeUnowned([&] { ++harvests; });
     EXPECT_TRUE(Patch().TryToCollect());
+    EXPECT_THAT(SoundsPlaying(), testing::Contains(AppInterface::SoundManager->Collect));
+    player.RunSeconds(3);
     EXPECT_TRUE(Patch().TryToCollect());
     Harvestable::Harvested.Unsubscribe(counting);
     EXPECT_EQ(harvests, 1);
     EXPECT_EQ(Patch().ChargesReadyToCollect(), 3);
+    // The refusal is heard and read, and does not sound like a harvest.
+    EXPECT_THAT(SoundsPlaying(), testing::AllOf(testing::Contains(AppInterface::SoundManager->Tap1),
+                                                testing::Not(testing::Contains(AppInterface::SoundManager->Collect))));
+    Drive(R"(expect text "Free up more space to harvest!")");
 
     Patch().BaseItem()->DestroySelf(true, false);
     EXPECT_EQ(CountOnBoard(Strawberry) + GameLevel::Current()->overflowBubble->Count(), 4);

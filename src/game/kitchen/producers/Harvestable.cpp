@@ -193,6 +193,8 @@ bool Harvestable::Collect(Occasion occasion) {
         ++collected;
     }
     if (collected == 0) {
+        // Nothing was picked, so it answers as other refusals for want of room do, not with the harvest's sound.
+        SoundManager::Play(&SoundManager::Tap1);
         AlertNoRoom();
         return true;
     }
