@@ -141,6 +141,25 @@ TEST_F(BoardCamera, AViewThatNeverMeetsTheGroundIsNotTakenForAZoom) {
     }
 }
 
+TEST_F(BoardCamera, ACutScenesViewIsNotTakenForAZoom) {
+    const auto& start = *Level().GetComponentInChildren<StartingCameraLocation>();
+    const float remembered = start.SharedState()->currentZoomLevel;
+    SceneObject& scene = SceneObject::Create("Voyage");
+    scene.SetPosition({-60, Eye().y + 8, -60});
+    scene.SetEulerAngles({35, 135, 0});
+    VirtualCamera& view = scene.AddComponent<VirtualCamera>();
+    view.priority = 100;
+    player.RunSeconds(2);
+    ASSERT_GT(Camera::Main()->Owner().Position().y - Eye().y, 7);
+    EXPECT_EQ(start.SharedState()->currentZoomLevel, remembered);
+
+    // The player's own zoom is still remembered once the view is theirs again.
+    Destroy(scene);
+    player.Send(WheelEvent{{0, -100}});
+    player.RunFrames(2);
+    EXPECT_NEAR(start.SharedState()->currentZoomLevel, Eye().y / -Manager().movableCamera->Owner().Forward().y, 0.01f);
+}
+
 TEST_F(BoardCamera, AFingerThatComesBackDoesNotMakeTheZoomLeap) {
     const Vector2 middle = Screen::Size() / 2.0f;
     const float start = Eye().y;

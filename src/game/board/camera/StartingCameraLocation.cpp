@@ -2,6 +2,7 @@
 
 #include "core/reflection/Describe.h"
 #include "engine/camera/Camera.h"
+#include "engine/camera/VirtualCamera.h"
 #include "game/board/camera/CameraManager.h"
 
 DESCRIBE_SAVED(StartingCameraLocationState).Field("currentZoomLevel", &StartingCameraLocationState::currentZoomLevel);
@@ -41,12 +42,21 @@ void StartingCameraLocation::OnUpdate() {
     }
 }
 
-void StartingCameraLocation::RememberDistance() {
+const SceneObject* StartingCameraLocation::PlayersView() {
+    // The player's own camera, not whichever view is showing: while a voyage or a cut-scene has the screen, the
+    // rendering camera looks from that scene's view, and its distance is no zoom of the player's.
+    if (CameraManager::instance && CameraManager::instance->movableCamera)
+        return &CameraManager::instance->movableCamera->Owner();
     const Camera* camera = Camera::Main();
-    if (!camera || !HasState())
+    return camera ? &camera->Owner() : nullptr;
+}
+
+void StartingCameraLocation::RememberDistance() {
+    const SceneObject* view = PlayersView();
+    if (!view || !HasState())
         return;
 
-    const float distance = camera->Owner().Position().y / -camera->Owner().Forward().y;
+    const float distance = view->Position().y / -view->Forward().y;
     if (!IsDistance(distance) || std::abs(InternalState().currentZoomLevel - distance) <= SmallestSavedChange)
         return;
     InternalState().currentZoomLevel = distance;

@@ -23,6 +23,7 @@ protected:
 private:
     void OnUpdate() override;
     void RememberDistance();
+    static const SceneObject* PlayersView();
 
     bool _doMove = false;
 };
