@@ -193,7 +193,8 @@ bool Harvestable::Collect(Occasion occasion) {
         ++collected;
     }
     if (collected == 0) {
-        // Nothing was picked, so it answers as other refusals for want of room do, not with the harvest's sound.
+        // Nothing was picked: no harvest sound and no Harvested, which would count toward a quest's harvests; it
+        // answers as the daily chest does on a full board.
         SoundManager::Play(&SoundManager::Tap1);
         AlertNoRoom();
         return true;
