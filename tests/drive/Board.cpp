@@ -409,29 +409,42 @@ Vector2 Board::PointOnFloating(Player& player, const std::string& what) {
                            : Format("the {0} is out of reach at {1}", what, ToText(Vector2Int(centre))));
 }
 
+namespace {
+
+/// The collider of the bubble that floats over the item on the cell to say a tap collects from it.
+const SceneObject& ReadyBubbleOn(Vector2Int cell) {
+    const BaseItemScript* item = Board::ItemAt(cell);
+    if (!item)
+        throw DriveError(Format("nothing stands on the cell {0}", cell));
+    const SceneObject* effect = item->Renderer() ? item->Renderer()->GetSpawnedEffect() : nullptr;
+    const BoxCollider* collider = effect ? effect->GetComponentInChildren<BoxCollider>() : nullptr;
+    if (!collider)
+        throw DriveError(Format("the {0} shows no bubble to tap", item->displayName));
+    return collider->Owner();
+}
+
+/// Whether a tap on the point, away from the edges and the interface, goes to the bubble.
+bool BubbleTakes(const SceneObject& bubble, Vector2 point) {
+    const std::optional<RaycastHit> hit =
+        CameraManager::instance->TryGetRaycastHit(point, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
+    return IsInReach(point) && hit && hit->object == &bubble;
+}
+
+} // namespace
+
+bool Board::ReachesReadyBubble(Vector2Int cell) {
+    const SceneObject& bubble = ReadyBubbleOn(cell);
+    return BubbleTakes(bubble, OnScreen(bubble.Position()));
+}
+
 Vector2 Board::PointOnReadyBubble(Player& player, Vector2Int cell) {
-    const auto bubble = [&]() -> const SceneObject& {
-        const BaseItemScript* item = ItemAt(cell);
-        if (!item)
-            throw DriveError(Format("nothing stands on the cell {0}", cell));
-        const SceneObject* effect = item->Renderer() ? item->Renderer()->GetSpawnedEffect() : nullptr;
-        const BoxCollider* collider = effect ? effect->GetComponentInChildren<BoxCollider>() : nullptr;
-        if (!collider)
-            throw DriveError(Format("the {0} shows no bubble to tap", item->displayName));
-        return collider->Owner();
-    };
-    const auto takes = [&](Vector2 point) {
-        const std::optional<RaycastHit> hit =
-            CameraManager::instance->TryGetRaycastHit(point, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
-        return IsInReach(point) && hit && hit->object == &bubble();
-    };
-    if (const Vector2 point = OnScreen(bubble().Position()); takes(point))
+    if (const Vector2 point = OnScreen(ReadyBubbleOn(cell).Position()); BubbleTakes(ReadyBubbleOn(cell), point))
         return point;
-    const Vector3 below = bubble().Position();
+    const Vector3 below = ReadyBubbleOn(cell).Position();
     CameraManager::instance->MoveCameraToLocation({below.x, 0, below.z}, 0);
     player.RunFrames(2);
-    const Vector2 point = OnScreen(bubble().Position());
-    if (takes(point))
+    const Vector2 point = OnScreen(ReadyBubbleOn(cell).Position());
+    if (BubbleTakes(ReadyBubbleOn(cell), point))
         return point;
     const SceneObject* cover = Ui::Covers(point) ? HitTest::TopmostAt(point) : nullptr;
     throw DriveError(

@@ -52,6 +52,8 @@ Vector2 PointOnFloating(Player& player, const std::string& what);
 /// Where a tap reaches the bubble that floats over the item on the cell to say that a tap collects from it, the camera
 /// first going to it if it is out of reach. Throws if the item shows none, or if something else takes a tap there.
 Vector2 PointOnReadyBubble(Player& player, Vector2Int cell);
+/// Whether a tap would reach that bubble with the camera as it stands. Throws if the item shows none.
+bool ReachesReadyBubble(Vector2Int cell);
 /// Drags the offer or the bubble, as `PointOnFloating` finds it, to the middle of the cell.
 void DragFloating(Player& player, const std::string& what, Vector2Int to);
 /// Drags items of that name together until three of them have merged.

@@ -455,6 +455,10 @@ Script::Finding Script::Test(Words& words) const {
         const std::optional<Vector2> point = Board::InView(ReadCell(words));
         return {point.has_value(), point ? "it at " + ToText(Vector2Int(*point)) : "it out of view"};
     }
+    if (words.Take("ready")) {
+        const bool reaches = Board::ReachesReadyBubble(ReadCell(words));
+        return {reaches, reaches ? "a tap reaching its bubble" : "a tap that would not reach its bubble"};
+    }
     if (words.Take("reaches")) {
         const bool reaches = Board::Reaches(ReadCell(words));
         return {reaches, reaches ? "a tap reaching it" : "a tap that would not reach it"};
