@@ -161,11 +161,13 @@ std::vector<ScreenSpaceItemUI*> ShownOverlaysOn(Vector2Int cell) {
 
 } // namespace
 
+bool Board::IsNamed(const BaseItemScript& item, const std::string& name) {
+    return item.displayName == name || item.Owner().Name() == name || item.Owner().Name() == name + "(Clone)";
+}
+
 std::vector<BaseItemScript*> Board::ItemsNamed(const std::string& name) {
     std::vector<BaseItemScript*> items = Level().World()->GetAllItems();
-    std::erase_if(items, [&](const BaseItemScript* item) {
-        return item->displayName != name && item->Owner().Name() != name && item->Owner().Name() != name + "(Clone)";
-    });
+    std::erase_if(items, [&](const BaseItemScript* item) { return !IsNamed(*item, name); });
     std::stable_partition(items.begin(), items.end(), [](const BaseItemScript* item) { return !item->IsItemShaded(); });
     // A copy that a bubble or a balloon hides is the last choice, as it would be for a player.
     if (Camera::Main() && CameraManager::instance) {
@@ -262,6 +264,23 @@ void Board::SpawnJoined(const std::string& name, int count, Vector2Int near) {
 
 BaseItemScript* Board::ItemAt(Vector2Int cell) {
     return Level().Ground()->GetItemInPosition(cell);
+}
+
+std::vector<BaseItemScript*> Board::ItemsBeside(Vector2Int cell) {
+    const GroundManager& ground = *Level().Ground();
+    const BaseItemScript* item = ground.GetItemInPosition(cell);
+    const Vector2Int corner = item ? item->GetGridPoint() : cell;
+    const Vector2Int size = item ? item->gridSize : Vector2Int(1, 1);
+    std::vector<BaseItemScript*> beside;
+    for (int x = corner.x - 1; x <= corner.x + size.x; ++x) {
+        for (int z = corner.y - 1; z <= corner.y + size.y; ++z) {
+            BaseItemScript* other =
+                ground.nodeBounds.Contains(Vector2Int(x, z)) ? ground.GetItemInPosition(Vector2Int(x, z)) : nullptr;
+            if (other && other != item && std::ranges::find(beside, other) == beside.end())
+                beside.push_back(other);
+        }
+    }
+    return beside;
 }
 
 std::string Board::Describe() {

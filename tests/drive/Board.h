@@ -13,11 +13,16 @@ class Player;
 /// A gesture first brings its cells into view.
 namespace Board {
 
+/// Whether the item goes by that display name or template name.
+bool IsNamed(const BaseItemScript& item, const std::string& name);
 /// Oldest first, and those in the light before those in the shade.
 std::vector<BaseItemScript*> ItemsNamed(const std::string& name);
 /// Throws if there is none.
 BaseItemScript& ItemNamed(const std::string& name);
 BaseItemScript* ItemAt(Vector2Int cell);
+/// The items that stand on the cells touching the item on the cell, corners included, or touching the cell itself if it
+/// is free.
+std::vector<BaseItemScript*> ItemsBeside(Vector2Int cell);
 /// One line for each item.
 std::string Describe();
 /// Where a tap would reach the cell, with the camera as it stands.

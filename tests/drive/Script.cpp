@@ -444,6 +444,16 @@ Script::Finding Script::Test(Words& words) const {
         const BaseItemScript* item = Board::ItemAt(ReadCell(words));
         return Compare(item ? item->displayName : "", words);
     }
+    if (words.Take("beside")) {
+        const std::vector<BaseItemScript*> beside = Board::ItemsBeside(ReadCell(words));
+        const std::string name = words.Text();
+        std::vector<std::string> names;
+        for (const BaseItemScript* item : beside)
+            names.push_back(item->displayName);
+        const bool found =
+            std::ranges::any_of(beside, [&](const BaseItemScript* item) { return Board::IsNamed(*item, name); });
+        return {found, names.empty() ? "nothing beside it" : Strings::Join(names, ", ") + " beside it"};
+    }
     if (words.Take("file")) {
         const std::filesystem::path path = std::filesystem::path(words.Text()).lexically_normal();
         if (path.is_absolute() || (!path.empty() && *path.begin() == ".."))
