@@ -1,8 +1,10 @@
+#include "core/text/Format.h"
 #include "drive/Script.h"
 #include "engine/content/Content.h"
 #include "engine/scene/Lifetime.h"
 #include "support/game/GameTest.h"
 
+#include <regex>
 #include <sstream>
 
 using testing::HasSubstr;
@@ -134,6 +136,30 @@ TEST_F(DriveScriptTest, ATapOnACoveredCellNamesWhatCoversIt) {
     Drive("wait until board\ntap \"Shop\"\nwait 1");
     EXPECT_THAT([&] { Drive("tap 10 15"); },
                 ThrowsMessage<DriveError>(HasSubstr("the interface covers the cell (10, 15): it is covered by ")));
+}
+
+TEST_F(DriveScriptTest, PrintBoardGivesTheCellsThatALargerItemCovers) {
+    AddContent("ItemPrefabs/Test/LongPumpkin", R"({ "extends": "ItemPrefabs/Garden/PrizePumpkin",
+      "BaseItemScript": { "uniqueId": 9903, "displayName": "Long Pumpkin", "gridSize": [2, 3] } })");
+    Drive("wait until board\nspawn 1 \"LongPumpkin\" near 10 16");
+    std::ostringstream said;
+    std::istringstream line("print board\n");
+    Script(player, said).Run(line, "input");
+    const std::string board = said.str();
+
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(
+        board, found, std::regex(R"( *(\d+) +(\d+)  Long Pumpkin \(9903\) covers (\d+) (\d+) to (\d+) (\d+)\n)")))
+        << board;
+    const auto at = [&](int index) { return std::stoi(found[index]); };
+    EXPECT_EQ(at(1), at(3));
+    EXPECT_EQ(at(2), at(4));
+    EXPECT_EQ(at(5), at(1) + 1);
+    EXPECT_EQ(at(6), at(2) + 2);
+    // The far corner printed is one that the board itself counts as the item's.
+    Drive(Format("expect cell {0} {1} \"Long Pumpkin\"", at(5), at(6)));
+    // A one-cell item gives its cell alone.
+    EXPECT_THAT(board, HasSubstr("Wheat (101)\n"));
 }
 
 } // namespace

@@ -286,9 +286,14 @@ std::vector<BaseItemScript*> Board::ItemsBeside(Vector2Int cell) {
 std::string Board::Describe() {
     std::string lines;
     for (const BaseItemScript* item : Level().World()->GetAllItems()) {
-        const Vector2Int cell = item->GetGridPoint();
-        lines += Format("{0,3} {1,3}  {2} ({3}){4}\n", cell.x, cell.y, item->displayName, item->uniqueId,
-                        item->IsItemShaded() ? " shaded" : "");
+        // An item larger than a cell stands on its lowest corner, and takes the rest of its footprint too.
+        const RectInt footprint = item->GetGridRect();
+        const std::string covers = footprint.Size() == Vector2Int(1, 1)
+                                       ? ""
+                                       : Format(" covers {0} {1} to {2} {3}", footprint.x, footprint.y,
+                                                footprint.XMax() - 1, footprint.YMax() - 1);
+        lines += Format("{0,3} {1,3}  {2} ({3}){4}{5}\n", footprint.x, footprint.y, item->displayName, item->uniqueId,
+                        covers, item->IsItemShaded() ? " shaded" : "");
     }
     return lines;
 }
