@@ -162,4 +162,20 @@ TEST_F(DriveScriptTest, PrintBoardGivesTheCellsThatALargerItemCovers) {
     EXPECT_THAT(board, HasSubstr("Wheat (101)\n"));
 }
 
+TEST_F(DriveScriptTest, BesideTakesInTheWholeOfALargerItemAndItsCornersOnly) {
+    AddContent("ItemPrefabs/Test/SquarePumpkin", R"({ "extends": "ItemPrefabs/Garden/PrizePumpkin",
+      "BaseItemScript": { "uniqueId": 9903, "displayName": "Square Pumpkin", "gridSize": [2, 2] } })");
+    for (const auto& [name, id] : {std::pair("BrownEgg", "9901"), std::pair("BlueEgg", "9902")})
+        AddContent(std::string("ItemPrefabs/Test/") + name,
+                   std::string(R"({ "extends": "ItemPrefabs/Poultry/Egg", "BaseItemScript": { "uniqueId": )") + id +
+                       "} }");
+    // The pumpkin covers 16 14 to 17 15: the brown egg touches its far corner, the blue one stands a cell beyond.
+    Drive("wait until board\nspawn \"SquarePumpkin\" 16 14\nspawn \"BrownEgg\" 18 16\nspawn \"BlueEgg\" 19 16");
+    Drive("expect beside 16 14 \"BrownEgg\"\nexpect beside 17 15 \"BrownEgg\"\nexpect no beside 16 14 \"BlueEgg\"");
+    // A free cell has its own neighbours, and an item is not beside itself.
+    Drive("expect beside 19 17 \"BlueEgg\"\nexpect no beside 16 14 \"Square Pumpkin\"");
+    EXPECT_THAT([&] { Drive("expect beside 16 14 \"BlueEgg\""); },
+                ThrowsMessage<DriveError>(HasSubstr("Egg beside it")));
+}
+
 } // namespace
