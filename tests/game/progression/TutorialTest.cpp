@@ -123,9 +123,11 @@ TEST_F(TutorialTest, TheDragHandSlidesToATwinInAPausedGameAndStartsOver) {
     player.RunSeconds(0.98f);
     const Ref<DragHand> hand = SceneManager::FindFirst<DragHand>();
     const BaseItemScript* twin = seeds[hand->Attached() == seeds[0] ? 1 : 0];
-    EXPECT_LT(glm::distance(hand->Owner().Position(), twin->GetPosition()), 0.2f);
+    // The seeds stand wherever the board has room, so the hand's way is measured against how far apart they are.
+    const float apart = glm::distance(seeds[0]->GetPosition(), seeds[1]->GetPosition());
+    EXPECT_LT(glm::distance(hand->Owner().Position(), twin->GetPosition()), 0.1f * apart);
     player.RunSeconds(0.15f);
-    EXPECT_LT(glm::distance(hand->Owner().Position(), hand->Attached()->GetPosition()), 0.3f);
+    EXPECT_LT(glm::distance(hand->Owner().Position(), hand->Attached()->GetPosition()), 0.2f * apart);
 }
 
 TEST_F(TutorialTest, ATipStepsAsideWhileThePlayerTravelsAndComesBackAfter) {
