@@ -1,5 +1,6 @@
 #include "core/reflection/TypeInfo.h"
 #include "game/foundation/util/ObjectUniqueName.h"
+#include "game/menus/UIManager.h"
 #include "game/progression/QuestFixture.h"
 #include "support/TestPaths.h"
 
@@ -180,4 +181,27 @@ TEST_F(StoryContentTest, EveryStepsCountInWordsIsItsBarsGoal) {
         }
     }
     EXPECT_THAT(disagreeing, IsEmpty());
+}
+
+// The story's last page waits for both of its last quests, in whichever order the player finishes them.
+TEST_F(StoryContentTest, TheEndWaitsForTheFeastWhenTheRoostIsDoneFirst) {
+    const auto closeWindows = [this] {
+        for (int window = 0; window < 4; ++window) {
+            AppInterface::UIManager->CloseAllNonOverlayWindows();
+            player.RunSeconds(1);
+        }
+    };
+    player.Start();
+    Quest& feast = StartQuest("GrandFeast");
+    StartQuest("GullRoost").Collect();
+    closeWindows();
+    const Quest* end = Manager().FindCurrentQuest("TheEnd");
+    ASSERT_NE(end, nullptr);
+    // The last step shows the story's last page.
+    const int lastPage = end->StepCount() - 1;
+    EXPECT_LT(end->CurrentStep(), lastPage);
+
+    feast.Collect();
+    closeWindows();
+    EXPECT_EQ(end->CurrentStep(), lastPage);
 }
