@@ -138,6 +138,17 @@ TEST_F(DriveScriptTest, ATapOnACoveredCellNamesWhatCoversIt) {
                 ThrowsMessage<DriveError>(HasSubstr("the interface covers the cell (10, 15): it is covered by ")));
 }
 
+TEST_F(DriveScriptTest, HiddenNamesAnItemUnderAnotherItemsBadgeAndWhoseBadgeItIs) {
+    // On home's shore the old boat's badge hangs over the cells behind it.
+    Drive("wait until board\nwait 1\nexpect no hidden\nspawn \"Egg\" 6 15");
+    EXPECT_THAT([&] { Drive("expect no hidden"); },
+                ThrowsMessage<DriveError>(HasSubstr("  6  15  Egg, hidden by Old Boat's ")));
+    std::ostringstream said;
+    std::istringstream line("print hidden\n");
+    Script(player, said).Run(line, "input");
+    EXPECT_THAT(said.str(), HasSubstr("Egg, hidden by Old Boat's "));
+}
+
 TEST_F(DriveScriptTest, PrintBoardGivesTheCellsThatALargerItemCovers) {
     AddContent("ItemPrefabs/Test/LongPumpkin", R"({ "extends": "ItemPrefabs/Garden/PrizePumpkin",
       "BaseItemScript": { "uniqueId": 9903, "displayName": "Long Pumpkin", "gridSize": [2, 3] } })");

@@ -1,6 +1,7 @@
 #include "drive/Board.h"
 
 #include "core/text/Format.h"
+#include "core/text/Strings.h"
 #include "drive/Player.h"
 #include "engine/Screen.h"
 #include "engine/camera/BoxCollider.h"
@@ -24,6 +25,8 @@
 #include "game/economy/ads/AdRewardSelectionPopup.h"
 #include "game/menus/overlays/ClearProgressBar.h"
 #include "game/menus/overlays/ScreenSpaceItemUI.h"
+
+#include <span>
 
 namespace {
 
@@ -49,7 +52,10 @@ bool IsInReach(Vector2 point) {
     return std::min(fromEdges.x, fromEdges.y) >= margin && !Ui::Covers(point);
 }
 
-std::optional<Vector2> ClearPointOn(Vector2Int cell);
+/// How many of the points that `ClearPointOn` tries lie in the middle of what stands there, where a finger goes first.
+constexpr size_t MiddlePoints = 2;
+
+std::optional<Vector2> ClearPointOn(Vector2Int cell, size_t tries = SIZE_MAX);
 
 /// A cell whose item can be picked away from the edges needs no camera move, even if a bubble hides its centre.
 bool IsInReach(Vector2Int cell) {
@@ -75,13 +81,13 @@ bool BubbleOfAnotherTakes(Vector2 point, const BaseItemScript* item) {
 }
 
 /// A point that picks whatever stands on the cell, even if a taller neighbour, its bubble or a label hides its foot.
-std::optional<Vector2> ClearPointOn(Vector2Int cell) {
+std::optional<Vector2> ClearPointOn(Vector2Int cell, size_t tries) {
     // Last, its corners: a finger finds the edge of an item that a neighbour's bubble hides the middle of.
     static constexpr Vector3 Offsets[] = {
         {0, 0, 0},    {0, 0.3f, 0}, {0.3f, 0, 0},      {-0.3f, 0, 0},       {0, 0, 0.3f},       {0, 0, -0.3f},
         {0, 0.7f, 0}, {0, 1.2f, 0}, {0.35f, 0, 0.35f}, {-0.35f, 0, -0.35f}, {0.35f, 0, -0.35f}, {-0.35f, 0, 0.35f}};
     const BaseItemScript* item = Board::ItemAt(cell);
-    for (const Vector3 offset : Offsets) {
+    for (const Vector3 offset : std::span(Offsets).first(std::min(tries, std::size(Offsets)))) {
         const Vector2 point = OnScreen(GridUtil::ToCenter(cell) + offset);
         if (!Ui::Covers(point) && CameraManager::instance->TryGetRaycastHitItem(point) == item &&
             !BubbleOfAnotherTakes(point, item))
@@ -333,6 +339,84 @@ bool Board::Reaches(Vector2Int cell) {
     const Vector2 point = OnScreen(GridUtil::ToCenter(cell));
     const std::optional<Vector3> ground = CameraManager::instance->TryGetRaycastHitBaseGround(point);
     return ground && GridUtil::ToGridPoint(*ground) == cell && IsInReach(point);
+}
+
+namespace {
+
+/// The item that an overlay on the screen floats over, if it is one of an item's.
+const BaseItemScript* OverlayOwner(const SceneObject& object) {
+    const ScreenSpaceItemUI* overlay = object.GetComponentInParent<ScreenSpaceItemUI>();
+    const SceneObject* tracked = overlay ? overlay->TrackedPoint().Get() : nullptr;
+    return tracked ? tracked->GetComponentInParent<BaseItemScript>() : nullptr;
+}
+
+/// What takes a tap on the middle of the cell instead of the item there, or empty if the item itself does.
+std::string WhatHides(Vector2Int cell, const BaseItemScript& item, bool& byItem) {
+    const Vector2 centre = OnScreen(GridUtil::ToCenter(cell));
+    if (Ui::Covers(centre)) {
+        const SceneObject* cover = HitTest::TopmostAt(centre);
+        const BaseItemScript* owner = cover ? OverlayOwner(*cover) : nullptr;
+        if (owner == &item)
+            return "";
+        byItem = owner != nullptr;
+        if (owner)
+            return Format("{0}'s {1}", owner->displayName, cover->Path());
+        return cover ? cover->Path() : "the interface";
+    }
+    const std::optional<RaycastHit> hit =
+        CameraManager::instance->TryGetRaycastHit(centre, CameraManager::RaycastTarget::NOTIFICATION_ITEM);
+    if (const BaseItemScript* owner = hit ? hit->object->GetComponentInParent<BaseItemScript>() : nullptr;
+        owner && owner != &item && hit->object->GetComponentInParent<BaseItemTappableUI>()) {
+        byItem = true;
+        return Format("{0}'s bubble", owner->displayName);
+    }
+    // A taller item in front shows the top of this one, which a finger finds.
+    if (const BaseItemScript* front = CameraManager::instance->TryGetRaycastHitItem(centre); front && front != &item)
+        return Format("the {0} in front", front->displayName);
+    return "";
+}
+
+} // namespace
+
+std::vector<Board::Hidden> Board::HiddenItems() {
+    std::vector<Hidden> hidden;
+    for (const BaseItemScript* item : Level().World()->GetAllItems()) {
+        if (item->IsItemShaded())
+            continue;
+        // A larger item is reached on any cell of its footprint that the camera shows.
+        bool shown = false;
+        bool middleReached = false;
+        Hidden found{item->GetGridPoint(), item->displayName, "", false, false};
+        for (const Vector2Int cell : item->GetGridRect().Cells()) {
+            if (!InView(cell))
+                continue;
+            shown = true;
+            bool byItem = false;
+            std::string by = WhatHides(cell, *item, byItem);
+            if (by.empty() || ClearPointOn(cell, MiddlePoints)) {
+                middleReached = true;
+                break;
+            }
+            found.edgeReached = found.edgeReached || ClearPointOn(cell).has_value();
+            if (found.by.empty() || (byItem && !found.byItem)) {
+                found.by = std::move(by);
+                found.byItem = byItem;
+            }
+        }
+        if (shown && !middleReached)
+            hidden.push_back(std::move(found));
+    }
+    return hidden;
+}
+
+std::string Board::DescribeHidden(bool onlyByItems) {
+    std::vector<std::string> lines;
+    for (const Hidden& item : HiddenItems()) {
+        if (!onlyByItems || item.byItem)
+            lines.push_back(Format("{0,3} {1,3}  {2}, {3} by {4}", item.cell.x, item.cell.y, item.name,
+                                   item.edgeReached ? "its middle hidden" : "hidden", item.by));
+    }
+    return Strings::Join(lines, "\n");
 }
 
 std::vector<std::string> Board::OverlaysOn(Vector2Int cell) {

@@ -35,6 +35,21 @@ std::optional<Vector2> CentreOnGround();
 bool IsCentredOnGround();
 /// Whether a tap on the cell would reach what stands there, or the ground, with the camera as it stands.
 bool Reaches(Vector2Int cell);
+/// An item in the light, on the screen, whose middle a tap does not reach with the camera as it stands.
+struct Hidden {
+    Vector2Int cell;
+    std::string name;
+    /// What takes the tap instead.
+    std::string by;
+    /// Whether that is another item's badge or bubble, which no pan of the camera moves aside, rather than the
+    /// interface's own buttons and banners or a taller item in front, which leaves the top of this one to a finger.
+    bool byItem = false;
+    /// Whether a tap on an edge of it, away from its middle, still reaches it.
+    bool edgeReached = false;
+};
+std::vector<Hidden> HiddenItems();
+/// A line for each of them, or only for those that another item hides.
+std::string DescribeHidden(bool onlyByItems);
 /// The words on each overlay that floats over the item on the cell and can be seen.
 std::vector<std::string> OverlaysOn(Vector2Int cell);
 /// What the segmented bar over the item on the cell reads, such as "2 of 3"; empty if none shows.

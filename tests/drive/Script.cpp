@@ -375,6 +375,8 @@ void Script::Print(Words& words) {
         _output << ToText(Vector2Int(Board::ScreenPointOf(ReadCell(words)))) << '\n';
     else if (words.Take("texts"))
         _output << Strings::Join(UiProbe::VisibleTexts(), " | ") << '\n';
+    else if (words.Take("hidden"))
+        _output << Board::DescribeHidden(false) << '\n';
     else
         _output << Members::TextOf(Members::Read(words.Text())) << '\n';
     _output.flush();
@@ -468,6 +470,10 @@ Script::Finding Script::Test(Words& words) const {
     if (words.Take("ready")) {
         const bool reaches = Board::ReachesReadyBubble(ReadCell(words));
         return {reaches, reaches ? "a tap reaching its bubble" : "a tap that would not reach its bubble"};
+    }
+    if (words.Take("hidden")) {
+        const std::string hidden = Board::DescribeHidden(true);
+        return {!hidden.empty(), hidden.empty() ? "every item in view within reach" : hidden};
     }
     if (words.Take("reaches")) {
         const bool reaches = Board::Reaches(ReadCell(words));
