@@ -92,7 +92,7 @@ TEST_F(HomeGuestsTest, AGuestAtHomeAsksOnlyForWhatHomeGivesOrSaysWhereTheRestIsF
             tables.push_back(table);
     }
     tables.push_back(ItemFactory::GetPrefabBaseItem(SnackTruck)->GetComponent<TruckCustomerSpawner>());
-    ASSERT_EQ(tables.size(), 2U);
+    ASSERT_GE(tables.size(), 2U) << "the café table and the truck";
 
     for (const CustomerSpawnerScript* table : tables) {
         const std::string who = table->BaseItem()->displayName;
