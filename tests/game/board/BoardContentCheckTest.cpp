@@ -80,9 +80,9 @@ TEST_F(BoardContentCheckTest, AFaultNamesTheFileTheFieldAndWhatItClashesWith) {
          "ItemPrefabs/Reef/TeaRoom.json: /Model/Body MeshRenderer.mesh: an appliance needs a mesh for its body; with "
          "none it stands on the board unseen"},
         // Items placed in a level.
-        {"Scenes/Reef", R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [11, 0, 11])",
-         R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [10, 0, 12])",
-         "Scenes/Reef.json: /Level/DefaultItems/Twig#2 position: the cell 10 12 is taken by "
+        {"Scenes/Reef", R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [11, 0, 10])",
+         R"("/Twig#2": { "extends": "ItemPrefabs/Timber/Twig", "position": [10, 0, 10])",
+         "Scenes/Reef.json: /Level/DefaultItems/Twig#2 position: the cell 10 10 is taken by "
          "/Level/DefaultItems/Twig"},
         {"Scenes/Reef", R"("position": [12, 0, 11])", R"("position": [1, 0, 1])",
          "Scenes/Reef.json: /Level/DefaultItems/Twig#3 position: the cell 1 1 is no land"},
