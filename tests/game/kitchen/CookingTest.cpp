@@ -1,5 +1,6 @@
 #include "KitchenTest.h"
 
+#include "engine/render/Sprite.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
@@ -171,6 +172,27 @@ TEST_F(CookingTest, APointerAtACookButtonLeavesTheIngredientsAndTheTimeInSight) 
         for (const Rect& rect : inSight)
             EXPECT_FALSE(arrow.Overlaps(rect)) << "at step " << step;
         Drive("wait 0.08");
+    }
+}
+
+TEST_F(CookingTest, AnItemBadgeMarksCookingWithNoPictureThatAnItemHas) {
+    // A mark that is also a dish's picture reads as that dish where its timer stands beside it.
+    const auto pictureOf = [](const Sprite* sprite) -> std::string {
+        if (!sprite)
+            return {};
+        if (!sprite->emoji.empty() || sprite->layers.size() != 1)
+            return sprite->emoji;
+        return sprite->layers.front().emoji;
+    };
+    const SceneObject& badge = Content::Load<SceneObject>("Overlays/ItemBadge");
+    for (const char* mark : {"Body/Complete/Mark", "Body/Cook/Mark", "Body/Cooking/Mark"}) {
+        const SceneObject* object = badge.Find(mark);
+        ASSERT_NE(object, nullptr) << mark;
+        const std::string picture = pictureOf(object->RequireComponent<Image>().sprite);
+        if (picture.empty())
+            continue;
+        for (const BaseItemScript* item : ItemFactory::AllItems())
+            EXPECT_NE(pictureOf(item->Icon()), picture) << mark << " looks like " << item->displayName;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "KitchenTest.h"
 
+#include "engine/ui/UiProbe.h"
 #include "game/economy/energy/EnergyManager.h"
 #include "game/economy/wallet/CurrencyManager.h"
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
@@ -102,3 +103,25 @@ TEST_F(TrucksTest, TheCutScenePaysAtOnceAndListsWhatTheTruckCanCook) {
 }
 
 } // namespace
+
+TEST_F(TrucksTest, TheBoatWindowNamesWhatComesAlongAndSaysWhenNothingDoes) {
+    TravelTo(SceneManifest::Instance()->Find(Cove));
+    std::vector<BaseItemScript*> carried;
+    for (BaseItemScript* item : World().GetAllItems()) {
+        if (item->CanBeTransported())
+            carried.push_back(item);
+    }
+    ASSERT_FALSE(carried.empty());
+    const std::string name = carried.front()->displayName;
+    AppInterface::UIManager->ShowBoatStorageMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText(name));
+    EXPECT_FALSE(UiProbe::ShowsText("Nothing on this island can come along"));
+
+    Drive("tap \"Set sail\"\nwait 0.5");
+    for (BaseItemScript* item : carried)
+        item->DestroySelf(true, false);
+    AppInterface::UIManager->ShowBoatStorageMenu();
+    Drive("wait 0.5");
+    EXPECT_TRUE(UiProbe::ShowsText("Nothing on this island can come along"));
+}

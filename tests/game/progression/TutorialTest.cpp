@@ -1,3 +1,5 @@
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Time.h"
 #include "game/board/camera/CameraManager.h"
@@ -28,6 +30,8 @@ protected:
     Ref<Quest> quest;
     Ref<Gate> exit;
 };
+
+using OpeningTest = GameTest;
 
 } // namespace
 
@@ -153,4 +157,22 @@ TEST_F(TutorialTest, ATipStepsAsideWhileThePlayerTravelsAndComesBackAfter) {
     EXPECT_FALSE(seenWhileTravelling);
     player.RunSeconds(0.5f);
     EXPECT_TRUE(panel && card.IsActiveSelf());
+}
+
+TEST_F(OpeningTest, TheFirstMergeHandCarriesTheWheatAndSaysItDrags) {
+    Drive(R"(repeat 4 tap "Tap to go on"
+wait until text "Welcome to Tarnia!"
+tap "Next"
+tap "Got it!"
+wait until text "Three of a kind"
+wait 0.2)");
+    const Ref<DragHand> hand = SceneManager::FindFirst<DragHand>();
+    ASSERT_TRUE(hand);
+    ASSERT_TRUE(hand->Attached());
+    // A bare finger sliding over the ground reads as a swipe: the item it takes along shows that it drags.
+    const auto pictures = hand->Owner().GetComponentsInChildren<SpriteRenderer>(Include::Inactive);
+    EXPECT_TRUE(std::ranges::any_of(
+        pictures, [&](const SpriteRenderer* picture) { return picture->sprite == hand->Attached()->Icon(); }));
+    const auto words = hand->Owner().GetComponentsInChildren<WorldText>(Include::Inactive);
+    EXPECT_TRUE(std::ranges::any_of(words, [](const WorldText* word) { return word->text == "Drag"; }));
 }

@@ -11,6 +11,7 @@
 DESCRIBE(BoatStorageMenu)
     .Field("itemViewPrefab", &BoatStorageMenu::itemViewPrefab, FieldFlags::Required)
     .Field("itemGrid", &BoatStorageMenu::itemGrid, FieldFlags::Required)
+    .Field("emptyObject", &BoatStorageMenu::emptyObject)
     .Method("TakeAllButtonWasPressed", &BoatStorageMenu::TakeAllButtonWasPressed)
     .Method("Done", &BoatStorageMenu::Done);
 
@@ -25,4 +26,6 @@ void BoatStorageMenu::OnCreated() {
     for (const auto& [id, count] : counts)
         Instantiate(itemViewPrefab, itemGrid)
             ->Populate(ItemFactory::GetPrefabBaseItem(id), count, {.showQtyOne = true});
+    if (emptyObject)
+        emptyObject->SetActive(counts.empty());
 }

@@ -16,6 +16,8 @@ public:
     Ref<CraftingItemView> itemViewPrefab;
     /// The slots are made under this.
     Ref<SceneObject> itemGrid;
+    /// Shown in their place when nothing on the island can come along, so that the list does not look broken.
+    Ref<SceneObject> emptyObject;
 
 protected:
     void OnCreated() override;
