@@ -67,7 +67,7 @@ Items WhatHomeGives() {
     return gives;
 }
 
-/// An ingredient from elsewhere is fine only if what the player reads of it names the island.
+/// An ingredient from elsewhere is fine only if its page in the compendium names the island.
 bool NamesItsIsland(const BaseItemScript& ingredient) {
     const ObtainingAndUsageInfo* info = ingredient.ObtainingUsage();
     const auto& entries = SceneManifest::Instance()->entries;
@@ -82,7 +82,7 @@ bool NamesItsIsland(const BaseItemScript& ingredient) {
 class HomeGuestsTest : public KitchenTest {};
 
 // A guest at home asks for a dish that home's own fields, sheds and kitchen make; or, where a dish needs what only
-// another island gives, that ingredient's tooltip says which island. Otherwise serving it means a voyage that nothing
+// another island gives, that ingredient's page says which island. Otherwise serving it means a voyage that nothing
 // foretold.
 TEST_F(HomeGuestsTest, AGuestAtHomeAsksOnlyForWhatHomeGivesOrSaysWhereTheRestIsFound) {
     const Items gives = WhatHomeGives();

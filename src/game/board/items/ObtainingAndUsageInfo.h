@@ -15,8 +15,7 @@ public:
     void UpdateMergeChains();
     void ClearMergeChains();
 
-    /// Further ways to get the item, such as the island where it is found, for the compendium and the tooltip over
-    /// an ingredient.
+    /// Further ways to get the item, for the compendium.
     std::vector<std::string> additionalObtainingText;
 
     Items MergeableFrom;

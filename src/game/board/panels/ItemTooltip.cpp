@@ -4,7 +4,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/events/HitTest.h"
-#include "engine/ui/widgets/Text.h"
 #include "game/board/behaviours/Consumable.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ObtainingAndUsageInfo.h"
@@ -16,8 +15,7 @@ DESCRIBE(ItemTooltip)
     .Field("itemViewParent", &ItemTooltip::itemViewParent, FieldFlags::Required)
     .Field("orTemplate", &ItemTooltip::orTemplate, FieldFlags::Required)
     .Field("itemViewTemplate", &ItemTooltip::itemViewTemplate, FieldFlags::Required)
-    .Field("recipeViewTemplate", &ItemTooltip::recipeViewTemplate, FieldFlags::Required)
-    .Field("textTemplate", &ItemTooltip::textTemplate);
+    .Field("recipeViewTemplate", &ItemTooltip::recipeViewTemplate, FieldFlags::Required);
 
 void ItemTooltip::OnPostLayout() {
     SceneObject* slot = Owner().Parent();
@@ -36,9 +34,8 @@ void ItemTooltip::OnPostLayout() {
 int ItemTooltip::PopulateObtaining(BaseItemScript& item) {
     const ObtainingAndUsageInfo& info = *item.ObtainingUsage();
     const std::vector<Recipe*> recipes = Recipe::DeduplicateRecipesForTooltip(info.CraftableFrom);
-    const std::vector<std::string> texts = textTemplate ? info.additionalObtainingText : std::vector<std::string>{};
     const int count = static_cast<int>(info.MergeableFrom.size() + info.HarvestableFrom.size() +
-                                       info.CollectableFrom.size() + recipes.size() + texts.size());
+                                       info.CollectableFrom.size() + recipes.size());
 
     int current = 0;
     for (const Ref<BaseItemScript>& source : info.MergeableFrom)
@@ -50,8 +47,6 @@ int ItemTooltip::PopulateObtaining(BaseItemScript& item) {
                        count);
     for (Recipe* recipe : recipes)
         CreateRecipeView(*recipe, current, count);
-    for (const std::string& text : texts)
-        CreateText(text, current, count);
     return count;
 }
 
@@ -64,11 +59,6 @@ void ItemTooltip::CreateItemView(BaseItemScript& item, const std::string& text, 
 
 void ItemTooltip::CreateRecipeView(Recipe& recipe, int& current, int count) {
     Instantiate(recipeViewTemplate, itemViewParent)->PopulateCrafting(recipe, nullptr, true);
-    EndRow(current, count);
-}
-
-void ItemTooltip::CreateText(const std::string& text, int& current, int count) {
-    Instantiate(textTemplate, itemViewParent)->SetText(text);
     EndRow(current, count);
 }
 

@@ -6,10 +6,8 @@ class BaseItemScript;
 class CraftingItemView;
 class CraftingRecipeView;
 class Recipe;
-class Text;
 
-/// Lists every way to obtain an item, and then the item's own word on where it is found (one that comes only from
-/// another island says which). It stands over the slot that it is put on, above the list that holds the slot,
+/// Lists every way to obtain an item. It stands over the slot that it is put on, above the list that holds the slot,
 /// and hides while that slot is scrolled out of the list's sight.
 class ItemTooltip : public Component {
 public:
@@ -24,14 +22,11 @@ public:
     Ref<CraftingItemView> itemViewTemplate;
     /// The card made for a recipe that cooks it.
     Ref<CraftingRecipeView> recipeViewTemplate;
-    /// The line made for each of the item's further ways, such as the island it is found on; none leaves them out.
-    Ref<Text> textTemplate;
 
 private:
     void OnPostLayout() override;
 
     void CreateItemView(BaseItemScript& item, const std::string& text, int& current, int count);
     void CreateRecipeView(Recipe& recipe, int& current, int count);
-    void CreateText(const std::string& text, int& current, int count);
     void EndRow(int& current, int count);
 };
