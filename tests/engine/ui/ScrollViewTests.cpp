@@ -1,4 +1,5 @@
 #include "core/text/Format.h"
+#include "engine/render/QuadList.h"
 #include "engine/ui/UiProbe.h"
 #include "engine/ui/UiTest.h"
 #include "engine/ui/widgets/Button.h"
@@ -69,6 +70,39 @@ TEST_F(ScrollViewTest, ThePositionHoldsWithinWhatIsThere) {
     EXPECT_EQ(Scrolled(), 300);
     View().SetNormalizedPosition(Vector2(std::nanf("")));
     EXPECT_EQ(Scrolled(), 0);
+}
+
+TEST_F(ScrollViewTest, AnEdgeWithRowsBehindItFades) {
+    View().edgeShade = Color{0.9f, 0.8f, 0.6f, 1};
+    // Which edges fade, as the centres of the bands that span the view's width.
+    const auto shadedEdges = [&] {
+        QuadList list;
+        View().DrawOverChildren(list);
+        const Rect view = View().Transform().LocalRect();
+        std::vector<std::string> edges;
+        for (const Quad& quad : list.Quads()) {
+            if (quad.halfSize.x * 2 != view.width)
+                continue;
+            edges.push_back(quad.origin.y > view.Center().y ? "top" : "bottom");
+            // Solid at the edge itself, clear towards the middle.
+            const bool top = quad.origin.y > view.Center().y;
+            EXPECT_EQ((top ? quad.color : quad.bottomColor).a, 1);
+            EXPECT_EQ((top ? quad.bottomColor : quad.color).a, 0);
+        }
+        return edges;
+    };
+    const struct {
+        float position;
+        std::vector<std::string> edges;
+    } cases[] = {{1, {"bottom"}}, {0.5f, {"top", "bottom"}}, {0, {"top"}}};
+    for (const auto& [position, edges] : cases) {
+        View().SetVerticalNormalizedPosition(position);
+        EXPECT_EQ(shadedEdges(), edges) << "at " << position;
+    }
+
+    View().edgeShade = Color::Clear;
+    View().SetVerticalNormalizedPosition(0.5f);
+    EXPECT_THAT(shadedEdges(), testing::IsEmpty());
 }
 
 TEST_F(ScrollViewTest, HiddenRowsTakeNoTapsUntilScrolledTo) {

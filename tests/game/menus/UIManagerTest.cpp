@@ -562,9 +562,11 @@ wait 0.5)");
     ASSERT_NE(tooltip, nullptr);
     RequireGlContext();
     FrameRenderer renderer;
-    // What the middle of the tooltip shows with and without it.
+    // What the middle of the tooltip's left edge, on its green border, shows with and without it: its cream face may
+    // lie over a card of the same cream.
     const auto pixels = [&] {
-        const Vector2Int middle(RectTransform::Of(tooltip->Owner()).ScreenRect().Center());
+        const Rect rect = RectTransform::Of(tooltip->Owner()).ScreenRect();
+        const Vector2Int middle(Vector2(rect.x + 2, rect.Center().y));
         const Color with = renderer.Capture().At(middle);
         tooltip->Owner().SetActive(false);
         const Color without = renderer.Capture().At(middle);

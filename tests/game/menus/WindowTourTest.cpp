@@ -6,6 +6,7 @@
 #include "drive/Board.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
 #include "game/board/actions/TapToOpenMenu.h"
 #include "game/board/items/BaseItemScript.h"
@@ -31,6 +32,7 @@
 #include "game/kitchen/trucks/TruckUnlockSequence.h"
 #include "game/menus/UIManager.h"
 #include "game/menus/debug/BoardCheats.h"
+#include "game/menus/hud/GameOverlayHudMenu.h"
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
@@ -155,6 +157,8 @@ wait 1)");
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
         EXPECT_TRUE(stop.text.empty() || UiProbe::ShowsText(stop.text)) << stop.text << " is not shown";
         EXPECT_THAT(log.Errors(), IsEmpty());
+        if (const IMenu* opened = FindOpen(window))
+            ExpectCountersInSight(opened->MenuObject());
         if (const char* folder = std::getenv("TARNIA_TOUR_DIR")) {
             std::filesystem::create_directories(folder);
             const std::string file = stop.name + "-" + GetParam() + (_dev ? "-dev" : "") + ".png";
@@ -164,6 +168,26 @@ wait 1)");
             ExpectBackCloses(stop, window);
         visited.push_back(stop.name);
         CloseEverything();
+    }
+
+    /// A window speaks of energy, gold and gems, and its frame, banner and close button leave their counters in sight.
+    static void ExpectCountersInSight(const SceneObject& opened) {
+        SceneObject* frame = opened.Find("Frame");
+        const Ref<GameOverlayHudMenu>& hud = Windows().ActiveGameOverlayHudMenu();
+        if (!frame || !frame->IsActiveInHierarchy() || !hud)
+            return;
+        for (const char* counter : {"Top/Energy", "Top/Gold", "Top/Gems"}) {
+            SceneObject* readout = hud->Owner().Find(counter);
+            ASSERT_NE(readout, nullptr) << counter;
+            const Rect shown = RectTransform::Of(*readout).ScreenRect();
+            for (SceneObject* part :
+                 std::initializer_list<SceneObject*>{frame, frame->Find("Banner"), frame->Find("Close")}) {
+                if (part && part->IsActiveInHierarchy()) {
+                    EXPECT_FALSE(RectTransform::Of(*part).ScreenRect().Overlaps(shown))
+                        << opened.Name() << "'s " << part->Name() << " covers " << counter;
+                }
+            }
+        }
     }
 
     /// Escape closes a window, or puts away what a stop shows without one, as the player expects of every window.

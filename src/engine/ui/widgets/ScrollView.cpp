@@ -3,6 +3,7 @@
 #include "core/maths/Maths.h"
 #include "core/reflection/Describe.h"
 #include "engine/render/QuadList.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
 
@@ -12,7 +13,10 @@ DESCRIBE(ScrollView)
     .Field("content", &ScrollView::content, FieldFlags::Required)
     .Field("horizontal", &ScrollView::horizontal)
     .Field("vertical", &ScrollView::vertical)
-    .Field("barColor", &ScrollView::barColor);
+    .Field("barColor", &ScrollView::barColor)
+    .Field("edgeShade", &ScrollView::edgeShade)
+    .Field("moreAboveMark", &ScrollView::moreAboveMark)
+    .Field("moreBelowMark", &ScrollView::moreBelowMark);
 
 namespace {
 
@@ -23,6 +27,11 @@ constexpr float BarThickness = 6;
 constexpr float BarEndGap = 12;
 constexpr float BarSideGap = 3;
 constexpr float ShortestBar = 40;
+constexpr float ShadeDepth = 48;
+constexpr float MarkSize = 30;
+constexpr float MarkInset = 4;
+/// Less than this beyond an edge is as good as none: a spring settling, or a rounding.
+constexpr float HiddenEnough = 1;
 
 /// Where the bar lies along a view of that length.
 Extent BarExtent(const ScrollAxis& axis, float view) {
@@ -81,6 +90,29 @@ void ScrollView::DrawOverChildren(QuadList& list) const {
         const Extent bar = BarExtent(_axes[Y], view.height);
         const float left = view.XMax() - BarSideGap - BarThickness;
         list.AddPanel({left, view.YMax() - bar.start - bar.size, BarThickness, bar.size}, style);
+    }
+    DrawEdgeShades(list, view);
+}
+
+void ScrollView::DrawEdgeShades(QuadList& list, const Rect& view) const {
+    if (edgeShade.a <= 0 || !Scrolls(Y))
+        return;
+    const Color clear{edgeShade.r, edgeShade.g, edgeShade.b, 0};
+    const float markX = view.x + (view.width - MarkSize) / 2;
+    PanelStyle style;
+    if (_axes[Y].Offset() > HiddenEnough) {
+        style.color = edgeShade;
+        style.bottomColor = clear;
+        list.AddPanel({view.x, view.YMax() - ShadeDepth, view.width, ShadeDepth}, style);
+        if (moreAboveMark)
+            list.AddSprite({markX, view.YMax() - MarkInset - MarkSize, MarkSize, MarkSize}, *moreAboveMark);
+    }
+    if (_axes[Y].Offset() < _axes[Y].Range() - HiddenEnough) {
+        style.color = clear;
+        style.bottomColor = edgeShade;
+        list.AddPanel({view.x, view.y, view.width, ShadeDepth}, style);
+        if (moreBelowMark)
+            list.AddSprite({markX, view.y + MarkInset, MarkSize, MarkSize}, *moreBelowMark);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "engine/ui/layout/Layout.h"
 #include "engine/ui/widgets/ScrollAxis.h"
 
+class Sprite;
+
 /// A window on a larger child, moved by dragging or by the wheel. It sizes that child itself: to what the child
 /// prefers along the axes that scroll, and never smaller than the window. In a layout group it asks for room enough to
 /// show everything, and makes do with less.
@@ -45,6 +47,12 @@ public:
     bool vertical = true;
     /// Of the slim bar that shows the position when there is more to see.
     Color barColor = Color::Clear;
+    /// When set, the top or bottom edge behind which more rows lie fades into this colour, the view's own, so that a
+    /// list opened part way down shows that it goes on above.
+    Color edgeShade = Color::Clear;
+    /// Drawn in the middle of a faded edge, pointing up at the top and down at the bottom; optional.
+    Sprite* moreAboveMark = nullptr;
+    Sprite* moreBelowMark = nullptr;
 
 private:
     struct Drag {
@@ -60,6 +68,7 @@ private:
     /// A screen point in the view's space with y down, as the offsets are.
     Vector2 ToView(Vector2 screenPoint) const;
     void JumpToFraction(int axis, float fraction);
+    void DrawEdgeShades(QuadList& list, const Rect& view) const;
     void MoveContent();
 
     ScrollAxis _axes[2];
