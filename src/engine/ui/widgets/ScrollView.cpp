@@ -6,6 +6,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/widgets/Image.h"
 
 #include <algorithm>
 
@@ -100,9 +101,17 @@ void ScrollView::DrawEdgeShades(QuadList& list, const Rect& view) const {
     const Color clear{edgeShade.r, edgeShade.g, edgeShade.b, 0};
     const float markX = view.x + (view.width - MarkSize) / 2;
     PanelStyle style;
+    // The bands round their outer corners as the view's own panel does, or its corners would show square.
+    if (const auto* image = GetComponent<Image>()) {
+        if (image->panel)
+            style.radius = image->panel->radius;
+        else if (image->sprite && image->sprite->panel)
+            style.radius = image->sprite->panel->radius;
+    }
     if (_axes[Y].Offset() > HiddenEnough) {
         style.color = edgeShade;
         style.bottomColor = clear;
+        style.corners = {1, 1, 0, 0};
         list.AddPanel({view.x, view.YMax() - ShadeDepth, view.width, ShadeDepth}, style);
         if (moreAboveMark)
             list.AddSprite({markX, view.YMax() - MarkInset - MarkSize, MarkSize, MarkSize}, *moreAboveMark);
@@ -110,6 +119,7 @@ void ScrollView::DrawEdgeShades(QuadList& list, const Rect& view) const {
     if (_axes[Y].Offset() < _axes[Y].Range() - HiddenEnough) {
         style.color = clear;
         style.bottomColor = edgeShade;
+        style.corners = {0, 0, 1, 1};
         list.AddPanel({view.x, view.y, view.width, ShadeDepth}, style);
         if (moreBelowMark)
             list.AddSprite({markX, view.y + MarkInset, MarkSize, MarkSize}, *moreBelowMark);
