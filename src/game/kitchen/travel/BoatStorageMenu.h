@@ -16,7 +16,8 @@ public:
     Ref<CraftingItemView> itemViewPrefab;
     /// The slots are made under this.
     Ref<SceneObject> itemGrid;
-    /// Shown in their place when nothing on the island can come along, so that the list does not look broken.
+    /// Shown in their place when nothing on the island can come along, so that the list does not look broken. Keep it
+    /// outside `itemGrid`, whose children are cleared each time the window opens.
     Ref<SceneObject> emptyObject;
 
 protected:
