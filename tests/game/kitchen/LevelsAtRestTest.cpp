@@ -40,4 +40,22 @@ TEST_F(LevelsAtRestTest, NoItemLiesUnderABadgeOnAPortraitFirstVisitOrALandscapeL
     VisitEveryLevelTwice({720, 1280}, {1280, 720});
 }
 
+/// Home later in the story, with the glade open and the old boat mended, every cell that an item may stand on taken,
+/// as harvests, rewards and what the boat brings home take them, and every producer ripe: none of them lies under a
+/// ripe basket, the café guest's badge or the trader's.
+TEST_F(LevelsAtRestTest, AFullHomeKeepsEveryItemClearOfTheBasketsAndBadges) {
+    Drive("call EnergyManager.CurrentEnergy 100\ntap 12 7\nwait 3\n"
+          "call StoredItemManager.AddItemID 331 3\ntap item \"Old Boat\"\nwait 2\nskip 20\nwait 1\n"
+          "tap item \"Old Boat\"\nwait until window ExpeditionMenu\nwait 1.5\ntap \"Done\"\nwait 1");
+    // The guest takes her seat before the board fills up round her table.
+    player.RunSeconds(4);
+    FillBoard(0);
+    Skip(24 * 3600);
+    for (const Vector2Int screen : {Vector2Int{1280, 720}, Vector2Int{720, 1280}}) {
+        player.Send(ResizeEvent{screen});
+        player.RunFrames(2);
+        EXPECT_EQ(Board::DescribeHidden(true), "") << "home at " << screen.x << "x" << screen.y << " hides:";
+    }
+}
+
 } // namespace
