@@ -180,12 +180,12 @@ TEST_F(DriveScriptTest, BesideTakesInTheWholeOfALargerItemAndItsCornersOnly) {
         AddContent(std::string("ItemPrefabs/Test/") + name,
                    std::string(R"({ "extends": "ItemPrefabs/Poultry/Egg", "BaseItemScript": { "uniqueId": )") + id +
                        "} }");
-    // The pumpkin covers 16 14 to 17 15: the brown egg touches its far corner, the blue one stands a cell beyond.
-    Drive("wait until board\nspawn \"SquarePumpkin\" 16 14\nspawn \"BrownEgg\" 18 16\nspawn \"BlueEgg\" 19 16");
-    Drive("expect beside 16 14 \"BrownEgg\"\nexpect beside 17 15 \"BrownEgg\"\nexpect no beside 16 14 \"BlueEgg\"");
+    // The pumpkin covers 15 17 to 16 18: the brown egg touches its far corner, the blue one stands a cell beyond.
+    Drive("wait until board\nspawn \"SquarePumpkin\" 15 17\nspawn \"BrownEgg\" 17 19\nspawn \"BlueEgg\" 18 19");
+    Drive("expect beside 15 17 \"BrownEgg\"\nexpect beside 16 18 \"BrownEgg\"\nexpect no beside 15 17 \"BlueEgg\"");
     // A free cell has its own neighbours, and an item is not beside itself.
-    Drive("expect beside 19 17 \"BlueEgg\"\nexpect no beside 16 14 \"Square Pumpkin\"");
-    EXPECT_THAT([&] { Drive("expect beside 16 14 \"BlueEgg\""); },
+    Drive("expect beside 18 20 \"BlueEgg\"\nexpect no beside 15 17 \"Square Pumpkin\"");
+    EXPECT_THAT([&] { Drive("expect beside 15 17 \"BlueEgg\""); },
                 ThrowsMessage<DriveError>(HasSubstr("Egg beside it")));
 }
 
