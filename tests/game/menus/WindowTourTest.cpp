@@ -4,10 +4,13 @@
 // TARNIA_TOUR_DIR naming a folder it also saves a picture of each there, named by window.
 
 #include "drive/Board.h"
+#include "engine/Screen.h"
 #include "engine/content/Content.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProbe.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/ScrollView.h"
 #include "game/board/actions/TapToOpenMenu.h"
 #include "game/board/items/BaseItemScript.h"
 #include "game/board/items/ItemFactory.h"
@@ -36,6 +39,7 @@
 #include "game/menus/rewards/DooberFlights.h"
 #include "game/menus/rewards/ScrollingLabelPanel.h"
 #include "game/menus/stack/BlockingMenus.h"
+#include "game/progression/celebration/CelebrationMenu.h"
 #include "game/progression/conditions/WindowConditions.h"
 #include "game/progression/events/TimedEventManager.h"
 #include "game/progression/level/PlayerLevelManager.h"
@@ -157,8 +161,10 @@ wait 1)");
         EXPECT_NE(FindOpen(window), nullptr) << window << " is not open";
         EXPECT_TRUE(stop.text.empty() || UiProbe::ShowsText(stop.text)) << stop.text << " is not shown";
         EXPECT_THAT(log.Errors(), IsEmpty());
-        if (const IMenu* opened = FindOpen(window))
+        if (const IMenu* opened = FindOpen(window)) {
             ExpectCountersInSight(opened->MenuObject());
+            ExpectButtonsWhole(opened->MenuObject());
+        }
         if (const char* folder = std::getenv("TARNIA_TOUR_DIR")) {
             std::filesystem::create_directories(folder);
             const std::string file = stop.name + "-" + GetParam() + (_dev ? "-dev" : "") + ".png";
@@ -187,6 +193,19 @@ wait 1)");
                         << opened.Name() << "'s " << part->Name() << " covers " << counter;
                 }
             }
+        }
+    }
+
+    /// Every button that a window shows outside its scrolling lists lies wholly on the screen, where a finger finds it.
+    static void ExpectButtonsWhole(const SceneObject& opened) {
+        const Rect screen = Rect::FromMinMax({0, 0}, Screen::Size());
+        for (const Button* button : opened.GetComponentsInChildren<Button>()) {
+            if (button->GetComponentInParent<ScrollView>())
+                continue;
+            const Rect shown = RectTransform::Of(button->Owner()).ScreenRect();
+            EXPECT_TRUE(shown.width <= 0 || (shown.x >= screen.x && shown.y >= screen.y &&
+                                             shown.XMax() <= screen.XMax() && shown.YMax() <= screen.YMax()))
+                << opened.Name() << "'s " << button->Owner().Path() << " runs off the screen";
         }
     }
 
@@ -295,6 +314,14 @@ const std::vector<WindowTour::Stop>& HomeStops() {
 
         // Progress
         {"CelebrationWindow", [](T&) { Windows().ShowLevelUpMenu(); }, "", CelebrationSeconds},
+        // The tallest celebration: a quest's name under the title over a full row of rewards.
+        {"QuestComplete",
+         [](T&) {
+             Windows()
+                 .ShowCelebrationMenu("Quest Complete!", nullptr, 0, 5, 2, 25, 10)
+                 ->ShowSubtitle("From Field to Flour");
+         },
+         "CelebrationWindow", CelebrationSeconds},
         {"DailyLogInWindow", [](T&) { Windows().ShowDailyLogInWindow(); }},
         {"QuestListWindow_AB", [](T& t) { t.Tap("Quests"); }},
         {"QuestDetailsWindowSwipe",
