@@ -39,13 +39,17 @@ PanelStyle Greyed(PanelStyle style) {
 
 } // namespace
 
+const std::optional<PanelStyle>& Image::ShownPanel() const {
+    return sprite ? sprite->panel : panel;
+}
+
 void Image::Draw(QuadList& list, const DrawState& state) const {
     const Rect rect = Transform().LocalRect();
     const Color tint = color * state.tint;
     const QuadFill shown{fill, IsFilled() ? fillAmount : 1};
     const bool grey = greyscale || state.greyed;
 
-    if (const std::optional<PanelStyle>& style = sprite ? sprite->panel : panel)
+    if (const std::optional<PanelStyle>& style = ShownPanel())
         list.AddPanel(rect, grey ? Greyed(*style) : *style, tint, shown);
     else if (sprite)
         list.AddSprite(rect, *sprite, tint, {shown, preserveAspect, grey ? 1.0f : 0.0f, silhouette ? 1.0f : 0.0f});

@@ -10,6 +10,8 @@ class RenderTexture;
 class Image : public Graphic {
 public:
     bool IsFilled() const { return fill != QuadFill::Kind::None; }
+    /// The panel it draws, its sprite's before its own; empty when it draws a picture or a plain rectangle.
+    const std::optional<PanelStyle>& ShownPanel() const;
     void Draw(QuadList& list, const DrawState& state) const override;
 
     /// The picture.

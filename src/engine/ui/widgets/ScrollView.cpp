@@ -102,12 +102,8 @@ void ScrollView::DrawEdgeShades(QuadList& list, const Rect& view) const {
     const float markX = view.x + (view.width - MarkSize) / 2;
     PanelStyle style;
     // The bands round their outer corners as the view's own panel does, or its corners would show square.
-    if (const auto* image = GetComponent<Image>()) {
-        if (image->panel)
-            style.radius = image->panel->radius;
-        else if (image->sprite && image->sprite->panel)
-            style.radius = image->sprite->panel->radius;
-    }
+    if (const auto* image = GetComponent<Image>(); image && image->ShownPanel())
+        style.radius = image->ShownPanel()->radius;
     if (_axes[Y].Offset() > HiddenEnough) {
         style.color = edgeShade;
         style.bottomColor = clear;
